@@ -1,0 +1,28 @@
+/* The 32-bit xorshift step shared by the engine and the drawn face. */
+#ifndef KOVA_RNG_H
+#define KOVA_RNG_H
+
+#include <stdint.h>
+
+static inline uint32_t xorshift32(uint32_t x)
+{
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return x;
+}
+
+/* A draw: step the state, keep it, map the top 24 bits to [-1, 1). */
+static inline float rng_draw(uint32_t *state)
+{
+    *state = xorshift32(*state);
+    return (float)(*state >> 8) * (1.0f / 8388608.0f) - 1.0f;
+}
+
+/* A unit draw: the same, mapped to [0, 1). */
+static inline float rng_unit(uint32_t *state)
+{
+    return rng_draw(state) * 0.5f + 0.5f;
+}
+
+#endif
