@@ -214,6 +214,16 @@ void render_voices(kv_engine *e, float *left, float *right, int n);
 
 /* Wavetables (wavetables.c) */
 void kv_waves_build(void);
+float table_read(int shape, float level, float pos);
+
+/* Wave families (generators.c): one sample of a tone's generator, the
+ * family start-up when a tone fires, the family's control-rate steps, and
+ * the tone's slow random walk (-1..1) that analog waves add to the pitch. */
+float wave_step(kv_tone *t, const kv_wave *w, float inc, float level, float offset,
+                int *wrapped, float rate);
+void wave_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);
+void wave_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate);
+float tone_walk(const kv_tone *t);
 
 /* Effects (fx_*.c) */
 int alloc_all(kv_fx *fx);      /* 0 when a line could not be had */
@@ -222,10 +232,29 @@ void fx_clear(kv_fx *fx);
 void fx_setup(kv_engine *e);
 void fx_process(kv_engine *e, float *left, float *right, int n);
 
-/* Parameter access by tone and row, or common number. */
+/* Parameter access by tone and row. */
 static inline float tone_param(const kv_engine *e, int tone, int row)
 {
     return e->params[tone * KV_NTONE_PARAMS + row];
+}
+
+/* A choice or switch value as a step index: the nearest integer, kept within
+ * 0..count-1; anything that is not a number counts as the fallback. */
+static inline int step_index(float value, int count, int fallback)
+{
+    if (!(value == value))
+        return fallback;
+    if (value <= 0.0f)
+        return 0;
+    if (value >= (float)(count - 1))
+        return count - 1;
+    return (int)(value + 0.5f);
+}
+
+/* The wave a tone plays. */
+static inline const kv_wave *tone_wave(const kv_engine *e, int tone)
+{
+    return &KV_WAVES[step_index(tone_param(e, tone, 1), KV_NWAVE, 0)];
 }
 
 #ifdef __cplusplus

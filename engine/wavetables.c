@@ -4,3 +4,9 @@
 void kv_waves_build(void)
 {
 }
+
+float table_read(int shape, float level, float pos)
+{
+    (void)shape; (void)level; (void)pos;
+    return 0.0f;
+}
