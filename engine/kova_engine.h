@@ -72,6 +72,11 @@ const kv_param_info *kv_param(int index);       /* NULL outside 0..466 */
 const char *kv_param_name(int index);           /* base name, "?" outside */
 float kv_param_max(int index);                  /* count-1 for choices, else 1 */
 
+/* The text a user sees for a value in the engine's range ("452.9 Hz", "C4",
+ * "L12", "+3 dB", a step text), always with '.' as the decimal point;
+ * "?" outside 0..466. out is zero-terminated, at most 39 chars. */
+void kv_value_text(int index, float value, char out[40]);
+
 /* Life cycle. Rates not above 8000 Hz (and non-finite ones) run as 44100. */
 kv_engine *kv_create(float rate);               /* NULL when memory runs out */
 void kv_destroy(kv_engine *e);
