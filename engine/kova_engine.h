@@ -65,6 +65,21 @@ typedef struct kv_wave {
 
 extern const kv_wave KV_WAVES[KV_NWAVE];
 
+/* Factory patches: the parameters in which a patch differs from the base
+ * (catalogue defaults with tones B, C and D off), ended by a negative index. */
+typedef struct kv_override {
+    int index;
+    float value;             /* in the engine's range */
+} kv_override;
+
+typedef struct kv_preset {
+    const char *name;
+    const char *category;
+    const kv_override *overrides;
+} kv_preset;
+
+extern const kv_preset KV_PRESETS[KV_NPRESETS];
+
 typedef struct kv_engine kv_engine;
 
 /* Catalogue */
@@ -76,6 +91,9 @@ float kv_param_max(int index);                  /* count-1 for choices, else 1 *
  * "L12", "+3 dB", a step text), always with '.' as the decimal point;
  * "?" outside 0..466. out is zero-terminated, at most 39 chars. */
 void kv_value_text(int index, float value, char out[40]);
+
+/* All 467 values of a factory patch; any other number gives the base. */
+void kv_preset_values(int preset, float out[KV_NPARAMS]);
 
 /* Life cycle. Rates not above 8000 Hz (and non-finite ones) run as 44100. */
 kv_engine *kv_create(float rate);               /* NULL when memory runs out */
