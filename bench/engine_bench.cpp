@@ -1,0 +1,262 @@
+// Engine speed on its C API: CPU time per second of audio for the standard
+// workloads, as a real-time factor, a CPU share (total and per voice), ns per
+// tone-sample and the worst block.
+//
+//   build/bench/engine_bench                 the full table
+//   build/bench/engine_bench --short         one quick pass (CI proves it runs)
+#include "kova_engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#if defined(__SSE__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The processor renders with flush-to-zero and denormals-are-zero set.
+void no_denormals()
+{
+#if defined(__SSE__) || defined(_M_X64)
+    _mm_setcsr(_mm_getcsr() | 0x8040);
+#endif
+}
+
+struct Engine {
+    kv_engine *e;
+    explicit Engine(float rate) : e(kv_create(rate)) {}
+    ~Engine() { kv_destroy(e); }
+    void patch(int preset)
+    {
+        float v[KV_NPARAMS];
+        kv_preset_values(preset, v);
+        for (int i = 0; i < KV_NPARAMS; i++)
+            kv_set_param(e, i, v[i]);
+    }
+};
+
+void effects_on(kv_engine *e)
+{
+    for (int p : { 421, 422, 423, 424, 443, 444, 445 })   // every effect switch
+        kv_set_param(e, p, 1);
+    for (int p : { 407, 410, 412 })                       // EQ gains away from 0 dB
+        kv_set_param(e, p, 0.6f);
+}
+
+void hold_chord(kv_engine *e, int notes, int lowest = 36)
+{
+    for (int i = 0; i < notes; i++)
+        kv_note_on(e, lowest + (i * 7) % 60, 0.8f);
+}
+
+// Renders `seconds` of audio in blocks, calling `between` before each block,
+// and reports the figures as counters.
+void run(benchmark::State &state, kv_engine *e, float rate, int block, double seconds,
+         const std::function<void(int)> &between = {})
+{
+    std::vector<float> left(block), right(block);
+    const int blocks = std::max(1, (int)(seconds * rate / block));
+    double worst = 0, total = 0, tone_samples = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int b = 0; b < blocks; b++) {
+            if (between)
+                between(b);
+            auto t0 = Clock::now();
+            kv_render(e, left.data(), right.data(), block);
+            double dt = std::chrono::duration<double>(Clock::now() - t0).count();
+            worst = std::max(worst, dt);
+            int tones = 0;
+            for (int t = 0; t < KV_NTONES; t++)
+                tones += kv_tone_level(e, t) > 0 ? 1 : 0;
+            tone_samples += (double)kv_voice_count(e) * tones * block;
+        }
+        double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    const double audio = (double)blocks * block / rate * (double)state.iterations();
+    const int voices = std::max(1, kv_voice_count(e));
+    state.counters["cpu_%"] = 100.0 * total / audio;
+    state.counters["rtf"] = audio / total;
+    state.counters["cpu_%_per_voice"] = 100.0 * total / audio / voices;
+    state.counters["ns_per_tone_sample"] = tone_samples > 0 ? 1e9 * total / tone_samples : 0;
+    state.counters["worst_block_%"] = 100.0 * worst / (block / rate);
+}
+
+double seconds_of_audio = 2.0;
+
+void W1_idle(benchmark::State &s)
+{
+    float rate = (float)s.range(0);
+    Engine g(rate);
+    run(s, g.e, rate, (int)s.range(1), seconds_of_audio);
+}
+
+void W2_effects(benchmark::State &s)
+{
+    float rate = (float)s.range(0);
+    Engine g(rate);
+    effects_on(g.e);
+    run(s, g.e, rate, (int)s.range(1), seconds_of_audio);
+}
+
+// Rich factory patches with all four tones on.
+const int RICH[] = { 1, 3, 9, 17 };
+
+void W3_rich(benchmark::State &s)
+{
+    float rate = (float)s.range(0);
+    Engine g(rate);
+    g.patch(RICH[s.range(2)]);
+    hold_chord(g.e, 24);
+    run(s, g.e, rate, (int)s.range(1), seconds_of_audio);
+}
+
+void W4_waves(benchmark::State &s)
+{
+    float rate = (float)s.range(0);
+    int wave = (int)s.range(2);
+    Engine g(rate);
+    for (int t = 0; t < KV_NTONES; t++) {
+        kv_set_param(g.e, t * KV_NTONE_PARAMS, 1);
+        kv_set_param(g.e, t * KV_NTONE_PARAMS + 1, (float)wave);
+    }
+    for (int p : { 443, 444, 445 })
+        kv_set_param(g.e, p, 0);
+    hold_chord(g.e, 24);
+    s.SetLabel(KV_WAVES[wave].name);
+    run(s, g.e, rate, (int)s.range(1), seconds_of_audio / 4);
+}
+
+void W5_strikes(benchmark::State &s)
+{
+    float rate = (float)s.range(0);
+    int block = (int)s.range(1);
+    Engine g(rate);
+    g.patch(RICH[0]);
+    const int every = std::max(1, (int)(0.05 * rate / block));
+    run(s, g.e, rate, block, seconds_of_audio, [&](int b) {
+        if (b % every == 0)
+            hold_chord(g.e, 24);
+    });
+}
+
+void W6_controllers(benchmark::State &s)
+{
+    float rate = (float)s.range(0);
+    int block = (int)s.range(1);
+    Engine g(rate);
+    g.patch(RICH[s.range(2)]);
+    hold_chord(g.e, 24);
+    std::vector<float> left(8), right(8);
+    // Controller messages every 8 samples: the block is rendered in slices.
+    run(s, g.e, rate, block, seconds_of_audio, [&](int b) {
+        for (int i = 0; i + 8 <= block; i += 8) {
+            kv_set_mod(g.e, (float)((b * block + i) % 128) / 127.0f);
+            kv_render(g.e, left.data(), right.data(), 8);
+        }
+    });
+}
+
+void W7_tail(benchmark::State &s)
+{
+    float rate = (float)s.range(0);
+    int block = (int)s.range(1);
+    Engine g(rate);
+    g.patch(RICH[0]);
+    hold_chord(g.e, 12);
+    std::vector<float> left(block), right(block);
+    for (int i = 0; i < (int)(0.5 * rate / block); i++)
+        kv_render(g.e, left.data(), right.data(), block);
+    for (int n = 0; n < 128; n++)
+        kv_note_off(g.e, n);
+    for (int i = 0; i < (int)(5.0 * rate / block); i++)
+        kv_render(g.e, left.data(), right.data(), block);
+    run(s, g.e, rate, block, seconds_of_audio);
+}
+
+void W8_set_rate(benchmark::State &s)
+{
+    Engine g(44100);
+    for (auto _ : s) {
+        auto t0 = Clock::now();
+        kv_set_rate(g.e, 96000);
+        s.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        kv_set_rate(g.e, 44100);
+    }
+}
+
+void rates_and_blocks(benchmark::internal::Benchmark *b)
+{
+    for (long rate : { 44100, 48000, 96000 })
+        for (long block : { 64, 512 })
+            b->Args({ rate, block });
+}
+
+void rich_patches(benchmark::internal::Benchmark *b)
+{
+    for (long rate : { 44100, 48000, 96000 })
+        for (long block : { 64, 512 })
+            for (long p = 0; p < 4; p++)
+                b->Args({ rate, block, p });
+}
+
+void every_wave(benchmark::internal::Benchmark *b)
+{
+    for (long w = 0; w < KV_NWAVE; w++)
+        b->Args({ 48000, 512, w });
+}
+
+void strike_blocks(benchmark::internal::Benchmark *b)
+{
+    for (long rate : { 44100, 48000, 96000 })
+        for (long block : { 32, 64 })
+            b->Args({ rate, block });
+}
+
+}  // namespace
+
+BENCHMARK(W1_idle)->Apply(rates_and_blocks)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(W2_effects)->Apply(rates_and_blocks)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(W3_rich)->Apply(rich_patches)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(W4_waves)->Apply(every_wave)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(W5_strikes)->Apply(strike_blocks)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(W6_controllers)->Apply(rich_patches)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(W7_tail)->Apply(rates_and_blocks)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(W8_set_rate)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    no_denormals();
+    // W8: the first engine of the process builds the shared tables.
+    auto t0 = Clock::now();
+    kv_engine *first = kv_create(48000);
+    double first_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    kv_destroy(first);
+    std::printf("W8 first kv_create (table builds): %.1f ms\n", first_ms);
+
+    std::vector<char *> args(argv, argv + argc);
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        if (std::strcmp(*it, "--short") == 0) {
+            seconds_of_audio = 0.05;
+            args.erase(it);
+            break;
+        }
+    }
+    int n = (int)args.size();
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
