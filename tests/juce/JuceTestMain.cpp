@@ -1,0 +1,11 @@
+// GoogleTest entry point for the JUCE-side tests: a message manager exists for
+// the whole run, as it does in every host.
+#include <gtest/gtest.h>
+#include <juce_events/juce_events.h>
+
+int main (int argc, char** argv)
+{
+    const juce::ScopedJuceInitialiser_GUI juce;
+    ::testing::InitGoogleTest (&argc, argv);
+    return RUN_ALL_TESTS();
+}
