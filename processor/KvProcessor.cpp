@@ -9,22 +9,18 @@ juce::ParameterID parameterId (int index)
     return { "p" + juce::String (index), 1 };
 }
 
-// The values of the first factory patch: the catalogue defaults with the
-// TONE SW of tones B, C and D off (the base every factory patch builds on).
 std::array<float, KV_NPARAMS> firstPatchValues()
 {
     std::array<float, KV_NPARAMS> values {};
-    for (int i = 0; i < KV_NPARAMS; ++i)
-        values[(size_t) i] = kv_param (i)->def;
-    for (int tone = 1; tone < KV_NTONES; ++tone)
-        values[(size_t) (tone * KV_NTONE_PARAMS)] = 0.0f;
+    kv_preset_values (0, values.data());
     return values;
 }
 
 juce::String floatText (int index, float v)
 {
-    juce::ignoreUnused (index);
-    return juce::String (v, 3);
+    char text[40];
+    kv_value_text (index, v, text);
+    return juce::String::fromUTF8 (text);
 }
 
 std::unique_ptr<juce::RangedAudioParameter> makeParameter (int index, float def)
