@@ -12,11 +12,17 @@ static inline uint32_t xorshift32(uint32_t x)
     return x;
 }
 
-/* A draw: step the state, keep it, map the top 24 bits to [-1, 1). */
+/* The value of a state: its top 24 bits mapped to [-1, 1). */
+static inline float rng_value(uint32_t x)
+{
+    return (float)(x >> 8) * (1.0f / 8388608.0f) - 1.0f;
+}
+
+/* A draw: step the state, keep it, use its value. */
 static inline float rng_draw(uint32_t *state)
 {
     *state = xorshift32(*state);
-    return (float)(*state >> 8) * (1.0f / 8388608.0f) - 1.0f;
+    return rng_value(*state);
 }
 
 /* A unit draw: the same, mapped to [0, 1). */

@@ -1,0 +1,78 @@
+/* The amplifier of a tone (level, velocity, envelope curve, key bias,
+ * tremolo, analog wobble, controller level) and its pan gains. */
+#include "voices.h"
+
+#include <math.h>
+
+/* PAN KEY FOLLOW in percent, by choice index. */
+static const float PKF[15] = {
+    -100, -70, -50, -40, -30, -20, -10, 0, 10, 20, 30, 40, 50, 70, 100
+};
+
+enum { BIAS_LOWER, BIAS_UPPER, BIAS_BOTH };
+enum { PAN_FIXED, PAN_RANDOM, PAN_ALT_L, PAN_ALT_R };
+
+/* The envelope as gain: 48 dB over the envelope's range, 1 at the top, and
+ * a straight line to 0 over the bottom 4 % so that it reaches silence. */
+static float env_gain(float env)
+{
+    if (env <= 0.0f)
+        return 0.0f;
+    float a = powf(10.0f, -2.4f * (1.0f - env));
+    return env < 0.04f ? a * env / 0.04f : a;
+}
+
+/* Key bias as a gain: BIAS LEVEL steps of 1.5 dB per octave away from the
+ * bias point on the chosen side, within -60 .. +12 dB. */
+static float bias_gain(const kv_engine *e, int tone, int note)
+{
+    float point = floorf(127.0f * tone_param(e, tone, TP_BIAS_POINT) + 0.5f);
+    float octaves = ((float)note - point) / 12.0f;
+    float kept;
+    switch (step_index(tone_param(e, tone, TP_BIAS_DIR), 3, BIAS_UPPER)) {
+    case BIAS_LOWER: kept = octaves < 0.0f ? -octaves : 0.0f; break;
+    case BIAS_UPPER: kept = octaves > 0.0f ? octaves : 0.0f; break;
+    default: kept = fabsf(octaves); break;
+    }
+    int steps = step_index(tone_param(e, tone, TP_BIAS_LEVEL), 21, 10) - 10;
+    if (!(kept > 0.0f) || steps == 0)
+        return 1.0f;
+    float db = fmaxf(-60.0f, fminf(12.0f, 1.5f * (float)steps * kept));
+    return powf(10.0f, db / 20.0f);
+}
+
+void tone_amp(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
+{
+    kv_tone *t = &v->tones[tone];
+    float level = tone_param(e, tone, TP_TVA_LEVEL);
+    float g = level * level * env_gain(t->aenv.value)
+            * velo_sens(tone_param(e, tone, TP_TVA_VELO), m->vc)
+            * fmaxf(0.0f, m->level) * t->velo_level * t->level_scale
+            * bias_gain(e, tone, v->note);
+    for (int j = 0; j < 2; j++) {
+        float depth = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_TVA) - 0.5f);
+        g *= fmaxf(0.0f, 1.0f + 0.9f * (depth + m->a_lfo[j]) * m->lfo[j]);
+    }
+    float wobble = v->wobble_from + (v->wobble_to - v->wobble_from) * v->drift_phase;
+    g *= 1.0f + 0.13f * e->params[CP_ANALOG_FEEL] * wobble;
+    if (!(g == g))
+        g = 0.0f;
+    t->amp_prev = t->amp;
+    t->amp = g;
+    t->level = g;
+}
+
+void tone_pan(kv_engine *e, kv_voice *v, int tone)
+{
+    kv_tone *t = &v->tones[tone];
+    int mode = step_index(tone_param(e, tone, TP_PAN_MODE), 4, PAN_FIXED);
+    float s = mode == PAN_FIXED ? 2.0f * (tone_param(e, tone, TP_PAN) - 0.5f) : t->pan_offset;
+    /* At +100 % the position crosses fully over 32 semitones either side of E4. */
+    s += PKF[step_index(tone_param(e, tone, TP_PAN_KF), 15, 7)] / 100.0f * ((float)v->note - 64.0f) / 32.0f;
+    s += 2.0f * (e->params[CP_PATCH_PAN] - 0.5f);
+    s = fmaxf(-1.0f, fminf(1.0f, s));
+    /* Equal power, 1 on both sides at the centre. */
+    float angle = (s + 1.0f) * (float)KV_PI / 4.0f;
+    t->pan_left = 1.4142f * cosf(angle);
+    t->pan_right = 1.4142f * sinf(angle);
+}

@@ -1,0 +1,89 @@
+/* The time-variant filter of a tone: a four-pole low-pass or high-pass (a
+ * fixed pre-stage and a resonant stage) or a resonant two-pole band-pass,
+ * each followed by a soft limiter; and its cutoff and damping per update. */
+#include "voices.h"
+
+#include <math.h>
+
+enum { MODE_LPF, MODE_BPF, MODE_HPF };
+
+static const float BUTTERWORTH_DAMPING = 1.414f;
+
+/* One trapezoidal two-pole stage with coefficient g = tan(pi fc / rate) and
+ * damping r; returns the band output and leaves the low output in *low. */
+static float svf_stage(float *s1, float *s2, float g, float r, float u, float *low)
+{
+    float a = 1.0f / (1.0f + g * (g + r));
+    float band = a * (*s1 + g * (u - *s2));
+    *low = *s2 + g * band;
+    *s1 = 2.0f * band - *s1;
+    *s2 = 2.0f * *low - *s2;
+    return band;
+}
+
+/* Above 1.1 the output bends to a third of its slope and stops at 1.6, so a
+ * self-oscillating filter stays bounded. */
+static float soft_limit(float y)
+{
+    float mag = fabsf(y);
+    if (mag < 1.1f)
+        return y;
+    return copysignf(fminf(1.6f, 1.1f + 0.3f * (mag - 1.1f)), y);
+}
+
+float tvf(kv_tone *t, int mode, float g, float x)
+{
+    float r = t->damping, low, pre_low, y;
+    if (mode == MODE_LPF) {
+        svf_stage(&t->pre_band, &t->pre_low, g, BUTTERWORTH_DAMPING, x, &pre_low);
+        svf_stage(&t->svf_band, &t->svf_low, g, r, pre_low, &low);
+        y = low;
+    } else if (mode == MODE_BPF) {
+        float band = svf_stage(&t->svf_band, &t->svf_low, g, r, x, &low);
+        y = r >= 0.5f ? band * 2.0f * r : band;
+    } else {
+        float pre_band = svf_stage(&t->pre_band, &t->pre_low, g, BUTTERWORTH_DAMPING, x, &pre_low);
+        float u = x - BUTTERWORTH_DAMPING * pre_band - pre_low;
+        float band = svf_stage(&t->svf_band, &t->svf_low, g, r, u, &low);
+        y = u - r * band - low;
+    }
+    t->svf_band = fmaxf(-6.0f, fminf(6.0f, t->svf_band));
+    /* A state that is no longer a number would silence the tone for good:
+     * start the filter afresh instead. */
+    if (!isfinite(t->svf_band + t->svf_low + t->pre_band + t->pre_low + y)) {
+        t->svf_band = t->svf_low = t->pre_band = t->pre_low = 0.0f;
+        return 0.0f;
+    }
+    return soft_limit(y);
+}
+
+void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
+{
+    kv_tone *t = &v->tones[tone];
+    float rate = e->internal_rate;
+    float feel = e->params[CP_ANALOG_FEEL];
+    /* Filter units: a tenth of an octave above 20 Hz. */
+    float u = 100.0f * tone_param(e, tone, TP_CUTOFF)
+            + 10.0f * (2.5f * tone_param(e, tone, TP_CUTOFF_KF) - 1.0f) * (v->glide_pitch - 60.0f) / 12.0f
+            + 200.0f * (tone_param(e, tone, TP_FENV_DEPTH) - 0.5f) * t->fenv.value
+                * velo_sens(tone_param(e, tone, TP_FENV_VELO), m->vc)
+            + m->cut + 50.0f * (e->brightness - 0.5f) + 1.2f * feel * voice_drift(v);
+    for (int j = 0; j < 2; j++) {
+        float depth = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_TVF) - 0.5f);
+        u += 30.0f * (m->f_lfo[j] + depth) * m->lfo[j];   /* +-3 octaves */
+    }
+    /* Above 0.45 of the rate the coefficient would run away (low host rates). */
+    float top = fminf(21000.0f, 0.45f * rate);
+    float fc = fmaxf(16.0f, fminf(top, 20.0f * exp2f(u / 10.0f)));
+    float c = tanf((float)KV_PI * fc / rate);
+    t->cut_prev = t->cut > 0.0f ? t->cut : c;
+    t->cut = c;
+
+    float r = fmaxf(0.0f, fminf(1.0f, tone_param(e, tone, TP_RESONANCE) + m->res));
+    t->damping = (1.0f - 0.975f * powf(r, 0.8f)) * BUTTERWORTH_DAMPING;
+}
+
+int tone_filter_mode(const kv_engine *e, int tone)
+{
+    return choice_index(tone_param(e, tone, TP_FILTER_MODE), 3, MODE_HPF);
+}

@@ -1,0 +1,125 @@
+/* Voice and tone internals shared by the note events, the time-variant
+ * shapes, pitch, filter, amplifier and the voice renderer. Engine code only. */
+#ifndef KOVA_VOICES_H
+#define KOVA_VOICES_H
+
+#include "engine_state.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Rows of a tone's parameter block. */
+enum {
+    TP_TONE_SW = 0, TP_WAVEFORM = 1, TP_FXM_COLOR = 2, TP_FXM_DEPTH = 3,
+    TP_SYNC_SLAVE = 4, TP_DELAY_MODE = 5, TP_DELAY_TIME = 6,
+    TP_COARSE = 7, TP_FINE = 8, TP_PITCH_RANDOM = 9, TP_PITCH_KF = 10,
+    TP_PENV_DEPTH = 11, TP_BENDER = 12, TP_PENV_VELO = 13,
+    TP_FILTER_MODE = 23, TP_CUTOFF = 24, TP_RESONANCE = 25, TP_CUTOFF_KF = 26,
+    TP_FENV_DEPTH = 27, TP_FENV_VELO = 28,
+    TP_TVA_LEVEL = 39, TP_PAN = 40, TP_PAN_MODE = 41, TP_PAN_KF = 42,
+    TP_TVA_VELO = 43, TP_BIAS_DIR = 46, TP_BIAS_POINT = 47, TP_BIAS_LEVEL = 48,
+    TP_VELO_CURVE = 56, TP_HOLD_CTRL = 57,
+    TP_LFO1 = 58, TP_LFO2 = 67,           /* first row of each LFO block */
+    TP_CTRL1 = 76, TP_CTRL2 = 84,         /* four (destination, depth) pairs each */
+    TP_KEY_LOW = 92, TP_KEY_HIGH = 93,
+    TP_VELO_RANGE = 94, TP_VELO_POINT = 95, TP_VELO_FADE = 96
+};
+
+/* Rows within an LFO block. */
+enum {
+    LFO_WAVEFORM = 0, LFO_RATE = 1, LFO_DELAY = 2, LFO_FADE = 3, LFO_OFFSET = 4,
+    LFO_KEY_TRIG = 5, LFO_PITCH = 6, LFO_TVF = 7, LFO_TVA = 8
+};
+
+/* Common parameter numbers. */
+enum {
+    CP_PATCH_PAN = 389, CP_ANALOG_FEEL = 390, CP_VOICE_PRIORITY = 391,
+    CP_BEND_DOWN = 392, CP_BEND_UP = 393, CP_CTRL_SRC1 = 394, CP_CTRL_SRC2 = 395,
+    CP_PORTA_SW = 396, CP_PORTA_MODE = 397, CP_PORTA_TYPE = 398, CP_PORTA_TIME = 399,
+    CP_SOLO_SW = 400, CP_SOLO_LEGATO = 401, CP_SYNC_MASTER = 402,
+    CP_STRUCTURE_AB = 403, CP_STRUCTURE_CD = 404, CP_OCTAVE = 405
+};
+
+enum { ENV_PITCH = 0, ENV_TVF = 1, ENV_TVA = 2 };
+enum { ENV_SUSTAIN = 3, ENV_RELEASE = 4, ENV_ENDED = 5 };
+enum { DELAY_NORMAL, DELAY_HOLD, DELAY_KOFF_N, DELAY_KOFF_D, DELAY_PLAYMATE };
+
+/* A choice value as a step index where an out-of-range value means "none
+ * of these": the nearest integer, or fallback when it lies outside
+ * 0..count-1 or is not a number. */
+static inline int choice_index(float value, int count, int fallback)
+{
+    if (!(value > -0.5f && value < (float)count - 0.5f))
+        return fallback;
+    return (int)(value + 0.5f);
+}
+
+/* A switch is on when its nearest integer is 1. */
+static inline int switch_on(float value)
+{
+    return step_index(value, 2, 0) == 1;
+}
+
+/* The per-update modulation sums of one tone: controller routings and the
+ * LFO outputs, shared by pitch, cutoff and amplifier. */
+typedef struct kv_mods {
+    float pitch;        /* semitones */
+    float cut;          /* filter units, a tenth of an octave */
+    float res;
+    float level;        /* a product, starts at 1 */
+    float p_lfo[2], f_lfo[2], a_lfo[2];   /* extra LFO depths */
+    float rate_mul[2];  /* LFO rate multipliers, start at 1 */
+    float lfo[2];       /* the LFO outputs of this update */
+    float vc;           /* the curved velocity */
+} kv_mods;
+
+/* Note events (voices.c) */
+kv_voice *choose_voice(kv_engine *e);
+void voice_begin(kv_engine *e, kv_voice *v, int note, int retrigger, int legato, float velocity);
+void voice_key_off(kv_engine *e, kv_voice *v);
+void tone_release(kv_engine *e, kv_voice *v, int tone);
+void steal_complete(kv_engine *e, kv_voice *v);
+
+/* Envelopes and velocity (envelopes.c) */
+float vcurve(int curve, float v);
+float tone_vcurve(const kv_engine *e, int tone, float velocity);
+float velo_sens(float sens, float vc);
+void env_times(const kv_engine *e, int tone, int which, float times[4], float levels[4],
+               float note, float vc);
+float penv_start(const kv_engine *e, int tone);
+float env_run(kv_env *env, const float times[4], const float levels[4], int n, float rate);
+void env_start(kv_env *env, float value, const float times[4], const float levels[4], float rate);
+void env_release(kv_env *env, const float times[4], const float levels[4], float rate);
+
+/* LFOs (lfo.c) */
+float lfo_rate(const kv_engine *e, int tone, int which);   /* Hz */
+void lfo_start(kv_engine *e, kv_voice *v, int tone, int which);
+float lfo_step(kv_engine *e, kv_tone *t, int tone, int which, int n, float rate_mul);
+
+/* Tone start and pitch (pitch.c) */
+void tone_fire(kv_engine *e, kv_voice *v, int tone, int legato);
+float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_mods *m);
+float voice_drift(const kv_voice *v);
+
+/* Controller routings (routing.c) */
+void routes_sum(const kv_engine *e, int tone, kv_mods *m);
+
+/* Filter (filter.c) */
+float tvf(kv_tone *t, int mode, float g, float x);
+int tone_filter_mode(const kv_engine *e, int tone);
+void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_mods *m);
+
+/* Amplifier and pan (amp.c) */
+void tone_amp(kv_engine *e, kv_voice *v, int tone, const kv_mods *m);
+void tone_pan(kv_engine *e, kv_voice *v, int tone);
+
+/* Voice rendering (render.c) */
+void tone_control(kv_engine *e, kv_voice *v, int tone, int m);
+void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
