@@ -12,6 +12,12 @@
 
 namespace {
 
+// Runs first in this process: nothing has built the wavetables yet.
+TEST(SharedTables, WavetablesReadSilenceUntilBuilt)
+{
+    EXPECT_EQ(table_read(5, 0.0f, 0.25f), 0.0f) << "expected silence before the first build";
+}
+
 TEST(SharedTables, ManyEnginesCreatedAtOnceSeeCompleteTables)
 {
     const int threads = 16;
@@ -31,6 +37,7 @@ TEST(SharedTables, ManyEnginesCreatedAtOnceSeeCompleteTables)
                 if (e->params[i] != kv_param(i)->def) failures[t]++;
             if (std::strcmp(kv_param(292)->name, "D WAVEFORM") != 0) failures[t]++;
             if (kv_param(292)->choices[88] == nullptr) failures[t]++;
+            if (std::fabs(table_read(5, 0.0f, 0.25f) - 1.0f) > 1e-5f) failures[t]++;
             float left[64], right[64];
             kv_render(e, left, right, 64);
             kv_destroy(e);
