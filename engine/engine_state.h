@@ -216,12 +216,19 @@ void render_voices(kv_engine *e, float *left, float *right, int n);
 void kv_waves_build(void);
 float table_read(int shape, float level, float pos);
 
-/* Wave families (generators.c): one sample of a tone's generator, the
- * family start-up when a tone fires, the family's control-rate steps, and
- * the tone's slow random walk (-1..1) that analog waves add to the pitch. */
+/* Wave families (generators.c and the family files).
+ * wave_step: one sample of a tone's generator, its attack noise included.
+ * wave_fire: the family start-up when a tone fires (string excitation,
+ *   partial set-up) and the per-fire levels (attack, one-shots, FM indices).
+ * wave_decay: the attack transient's decays and the tone's slow walk; runs
+ *   before the pitch is computed, which reads attack_pitch and tone_walk.
+ * wave_control: after the pitch: FM index decay, the attack-noise and noise
+ *   band coefficients for the tone's frequency freq (Hz).
+ * tone_walk: the slow random walk (-1..1) that analog waves add to the pitch. */
 float wave_step(kv_tone *t, const kv_wave *w, float inc, float level, float offset,
                 int *wrapped, float rate);
 void wave_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);
+void wave_decay(kv_tone *t, const kv_wave *w, float dt);
 void wave_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate);
 float tone_walk(const kv_tone *t);
 

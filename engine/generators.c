@@ -1,26 +1,225 @@
-/* The six wave generator families. */
-#include "engine_state.h"
+/* The wave generators: one sample of a tone's wave (its attack noise
+ * included), the family start-up at fire, the control-rate steps, and the
+ * wavetable, FM and analog families. Modal partials, the plucked string and
+ * the noise kinds have files of their own. */
+#include "generators.h"
+
+#include <math.h>
+#include <stddef.h>
+#include "rng.h"
+
+#define TWO_PI (2.0f * (float)KV_PI)
+
+/* level, Hz, x note, (unused), decay s, pitch semitones, pitch decay s */
+const float ATTACKS[KV_NATTACKS][7] = {
+    { 0,    0,    0, 1,   0,     0,     0    },
+    { 0.1f, 3200, 0, 0.9f, 0.14f, -0.12f, 0.09f },   /* bowed strings */
+    { 0.1f, 2400, 0, 0.8f, 0.22f, -0.18f, 0.12f },   /* voices */
+    { 0.3f, 0,    5, 1,   0.01f,  0,     0    },      /* piano */
+    { 0.22f, 4200, 0, 1,  0.012f, 0,     0    },      /* tine pianos */
+    { 0.16f, 6000, 0, 0.6f, 0.004f, 0,   0    },      /* organs */
+    { 0.16f, 1100, 0, 1.6f, 0.06f, -0.55f, 0.07f },  /* brass */
+    { 0.3f, 5200, 0, 0.9f, 0.006f, 0,    0    },      /* plucked, clavinet-like */
+    { 0.22f, 0,   3, 1.5f, 0.05f, -0.25f, 0.05f },   /* flutes and pipes */
+    { 0.12f, 1800, 0, 1.2f, 0.04f, -0.2f, 0.05f },   /* reeds */
+    { 0.2f, 7000, 0, 0.8f, 0.004f, 0,    0    },      /* mallets, bells, glass */
+};
+
+const float *wave_attack(const kv_wave *w)
+{
+    return w->attack < KV_NATTACKS ? ATTACKS[w->attack] : NULL;
+}
+
+float wrap_unit(float phase)
+{
+    phase -= floorf(phase);
+    return phase >= 0.0f && phase < 1.0f ? phase : 0.0f;
+}
+
+/* Breath noise of the wavetable family: a band at 2600 Hz. */
+#define BREATH_HZ 2600.0f
+
+/* Unison: n table oscillators spread over detune cents, each with its own
+ * slow vibrato (0.22 %), summed at equal loudness (1 / sqrt n). The main
+ * phase still runs for sync and cross-modulation but is not heard. */
+static float unison(kv_tone *t, const kv_wave *w, int n, float inc, float level, float offset,
+                    float rate)
+{
+    float half = (float)((n - 1) / 2 + 1);
+    float sum = 0.0f;
+    for (int j = 0; j < n; j++) {
+        float r = j == 0 ? 0.0f : (float)((j + 1) / 2) / half * (j % 2 ? 1.0f : -1.0f);
+        r += 0.15f * t->uni_spread[j];
+        t->uni_vib_phase[j] = wrap_unit(t->uni_vib_phase[j] + t->uni_vib_rate[j] / rate);
+        /* 0.000578 per cent: the slope of 2^(c / 1200) at 0 */
+        float step = inc * (1.0f + r * w->detune * 0.000578f + 0.0022f * sinf(TWO_PI * t->uni_vib_phase[j]));
+        t->uni_phase[j] = wrap_unit(t->uni_phase[j] + step);
+        sum += table_read(w->sub, level, t->uni_phase[j] + offset);
+    }
+    return sum / sqrtf((float)n) * 0.85f;
+}
+
+static float wavetable(kv_tone *t, const kv_wave *w, float inc, float level, float q, float offset,
+                       float rate)
+{
+    int n = w->unison < KV_UNISON ? w->unison : KV_UNISON;
+    float out = n > 1 ? unison(t, w, n, inc, level, offset, rate) : table_read(w->sub, level, q);
+    if (w->noise > 0.0f) {
+        float b = noise_bandpass(rng_draw(&t->rng), t->noise_coef, 1.2f, &t->noise_band, &t->noise_low);
+        out += w->noise * 2.0f * b;
+    }
+    return out;
+}
+
+/* Two- and three-operator FM; the indices fm_index (main) and fm_index2
+ * (the bright second operator) decay from 1 at fire. */
+static float fm(kv_tone *t, const kv_wave *w, float inc, float theta, float q)
+{
+    float l = 0.65f * t->velocity + 0.35f;
+    float carrier = TWO_PI * q;
+    if (w->sub == 1) {   /* the FM pianos: a tine operator at 14 times the note */
+        float c = sinf(sinf(theta) * (w->p2 * t->fm_index * l + 0.25f) + carrier);
+        t->op_phase[0] = wrap_unit(t->op_phase[0] + 14.0f * inc);
+        float tine = sinf(sinf(TWO_PI * t->op_phase[0]) * t->fm_index2 * 2.6f * l + theta);
+        return tine * t->fm_index2 * 0.45f * l + 0.75f * c;
+    }
+    t->op_phase[0] = wrap_unit(t->op_phase[0] + inc * w->p1);
+    float c = sinf(sinf(TWO_PI * t->op_phase[0]) * w->p2 * t->fm_index * l + carrier);
+    if (w->sub == 2) {
+        t->op_phase[1] = wrap_unit(t->op_phase[1] + 2.76f * inc);
+        return 0.3f * t->fm_index2 * sinf(TWO_PI * t->op_phase[1]) + 0.7f * c;
+    }
+    if (w->sub == 3) {
+        t->op_phase[1] = wrap_unit(t->op_phase[1] + 3.0f * inc);
+        return 0.25f * sinf(sinf(TWO_PI * t->op_phase[1]) * 1.5f * t->fm_index2 + theta) + 0.8f * c;
+    }
+    return c;
+}
+
+/* The polynomial correction of a unit step at phase 0 for a step of inc. */
+static float blep(float phase, float inc)
+{
+    if (phase < inc) {
+        float x = phase / inc;
+        return 2.0f * x - x * x - 1.0f;
+    }
+    if (phase > 1.0f - inc) {
+        float x = (phase - 1.0f) / inc;
+        return x * x + 2.0f * x + 1.0f;
+    }
+    return 0.0f;
+}
+
+/* Saw, square and 25 % pulse with step corrections, gently smoothed. */
+static float analog(kv_tone *t, const kv_wave *w, float inc)
+{
+    float p = t->phase, y;
+    if (w->sub == 0) {
+        y = 2.0f * p - 1.0f - blep(p, inc);
+    } else {
+        float width = w->sub == 1 ? 0.5f : 0.25f;
+        y = 0.8f * (blep(p, inc) + (p < width ? 1.0f : -1.0f) - blep(wrap_unit(p + 1.0f - width), inc));
+    }
+    t->analog_prev += (y - t->analog_prev) * 0.62f;
+    return t->analog_prev;
+}
 
 float wave_step(kv_tone *t, const kv_wave *w, float inc, float level, float offset,
                 int *wrapped, float rate)
 {
-    (void)t; (void)w; (void)inc; (void)level; (void)offset; (void)rate;
-    *wrapped = 0;
-    return 0.0f;
+    /* Callers keep inc within 0..0.45 and offset small; anything else (not a
+     * number included) is held here so no state can turn non-finite. */
+    inc = fminf(fmaxf(inc, 0.0f), 0.5f);
+    if (!(fabsf(offset) < 1000.0f))
+        offset = 0.0f;
+    float next = t->phase + inc;
+    *wrapped = next >= 1.0f;
+    t->phase = wrap_unit(next);
+    float theta = TWO_PI * t->phase;
+    float q = t->phase + offset;
+
+    float out;
+    switch (w->family) {
+    case KV_FAM_TABLE: out = wavetable(t, w, inc, level, q, offset, rate); break;
+    case KV_FAM_MODAL: out = modal_step(t, inc, offset); break;
+    case KV_FAM_STRING: out = string_step(t, w, inc); break;
+    case KV_FAM_FM: out = fm(t, w, inc, theta, q); break;
+    case KV_FAM_NOISE: out = noise_step(t, w, inc, rate); break;
+    default: out = analog(t, w, inc); break;
+    }
+
+    const float *a = wave_attack(w);
+    if (a != NULL && a[ATK_LEVEL] > 0.0f && t->attack_level > 0.0005f) {
+        float b = noise_bandpass(rng_draw(&t->rng), t->attack_coef, 1.0f, &t->attack_band, &t->attack_low);
+        out += a[ATK_LEVEL] * 2.2f * t->attack_level * b;
+    }
+    return out;
 }
 
 void wave_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate)
 {
-    (void)t; (void)w; (void)f_fire; (void)velocity; (void)rate;
+    const float *a = wave_attack(w);
+    t->noise_state = t->noise_prev = 0.0f;
+    t->shot_level = 1.0f;
+    t->fm_index = t->fm_index2 = 1.0f;
+    t->attack_band = t->attack_low = 0.0f;
+    t->attack_level = a != NULL && a[ATK_LEVEL] > 0.0f ? 1.0f : 0.0f;
+    t->attack_pitch = a != NULL ? a[ATK_PITCH] : 0.0f;
+
+    velocity = fminf(fmaxf(velocity, 0.0f), 1.0f);
+    if (w->family == KV_FAM_MODAL)
+        modal_fire(t, w, f_fire, velocity, rate);
+    else if (w->family == KV_FAM_STRING)
+        string_fire(t, w, f_fire, velocity, rate);
 }
 
-void wave_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate)
+/* A control period in seconds as the callers give it (32 samples at most);
+ * anything else is held to 0..1 s. */
+static float period(float dt)
 {
-    (void)t; (void)w; (void)freq; (void)dt; (void)rate;
+    return fminf(fmaxf(dt, 0.0f), 1.0f);
+}
+
+void wave_decay(kv_tone *t, const kv_wave *w, float dt)
+{
+    dt = period(dt);
+    const float *a = wave_attack(w);
+    if (a != NULL && a[ATK_LEVEL] > 0.0f)
+        t->attack_level *= expf(-dt / fmaxf(a[ATK_DECAY], 0.001f));
+    if (a != NULL && a[ATK_PITCH_DECAY] > 0.0f)
+        t->attack_pitch *= expf(-dt / a[ATK_PITCH_DECAY]);
+
+    /* The walk takes a new random target every 1 / 0.9 s. */
+    t->walk_phase += 0.9f * dt;
+    if (t->walk_phase >= 1.0f) {
+        t->walk_from = t->walk_to;
+        t->walk_phase = wrap_unit(t->walk_phase);
+        t->walk_to = rng_draw(&t->rng);
+    }
 }
 
 float tone_walk(const kv_tone *t)
 {
-    (void)t;
-    return 0.0f;
+    float s = t->walk_phase;
+    return t->walk_from + (t->walk_to - t->walk_from) * s * s * (3.0f - 2.0f * s);
+}
+
+void wave_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate)
+{
+    dt = period(dt);
+    if (w->family == KV_FAM_FM) {
+        float v = fmaxf(w->p3, 0.01f);
+        t->fm_index *= expf(-dt / v);
+        t->fm_index2 *= expf(-dt / (0.05f * v + 0.01f));
+    }
+    const float *a = wave_attack(w);
+    if (a != NULL && a[ATK_LEVEL] > 0.0f) {
+        float f = a[ATK_HZ] > 0.0f ? a[ATK_HZ] : a[ATK_MULT] * freq;
+        f = fminf(fmaxf(f, 40.0f), 0.4f * rate);
+        t->attack_coef = tanf((float)KV_PI * f / rate);
+    }
+    if (w->family == KV_FAM_NOISE)
+        noise_control(t, w, freq, dt, rate);
+    else if (w->family == KV_FAM_TABLE && w->noise > 0.0f)
+        t->noise_coef = tanf((float)KV_PI * fminf(BREATH_HZ, 0.4f * rate) / rate);
 }

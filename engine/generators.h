@@ -1,0 +1,49 @@
+/* The wave generator families' tables and per-family pieces, shared by the
+ * generator files and their tests. */
+#ifndef KOVA_GENERATORS_H
+#define KOVA_GENERATORS_H
+
+#include "engine_state.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* One modal partial: frequency ratio to the note, amplitude, decay time (s). */
+typedef struct kv_partial { float ratio, amp, decay; } kv_partial;
+typedef struct kv_pset { const kv_partial *partials; int count; } kv_pset;
+
+enum { KV_NPSETS = 13, KV_NATTACKS = 11 };
+
+extern const kv_pset PSETS[KV_NPSETS];
+
+/* Attack transient kinds, by column: noise level (0 = none), band centre in
+ * Hz (0 = use the next column), band centre as a multiple of the tone's
+ * frequency, (unused), noise decay (s), initial pitch offset (semitones),
+ * pitch offset decay (s). */
+enum { ATK_LEVEL, ATK_HZ, ATK_MULT, ATK_UNUSED, ATK_DECAY, ATK_PITCH, ATK_PITCH_DECAY };
+extern const float ATTACKS[KV_NATTACKS][7];
+
+/* The attack row of a wave, or NULL for none. */
+const float *wave_attack(const kv_wave *w);
+
+/* The two-state noise band-pass: coefficient g (tan(pi f / rate)), damping k,
+ * states s1, s2; returns the band output. */
+float noise_bandpass(float x, float g, float k, float *s1, float *s2);
+
+/* A phase kept to 0..1 by its fractional part; anything else reads 0. */
+float wrap_unit(float phase);
+
+/* Family start-up at fire and one sample of each family. */
+void modal_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);
+float modal_step(kv_tone *t, float inc, float offset);
+void string_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);
+float string_step(kv_tone *t, const kv_wave *w, float inc);
+float noise_step(kv_tone *t, const kv_wave *w, float inc, float rate);
+void noise_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
