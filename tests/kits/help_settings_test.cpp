@@ -25,7 +25,6 @@ bool tooltipsOnDisk()
 
 struct HelpSettingsFile : ::testing::Test
 {
-    kit_test::GuiSession session;
 
     HelpSettingsFile()
     {
@@ -82,7 +81,6 @@ TEST_F (HelpSettingsFile, TheManualOpensAtItsPageAndADismissedMenuDoesNothing)
 
 TEST (HelpButtonPlace, SideAndCentreFollowTheParentsWidth)
 {
-    kit_test::GuiSession session;
     struct Case
     {
         int parentW, parentH;

@@ -1,5 +1,6 @@
 #include "kit_test_support.h"
 
+
 namespace juce
 {
 // The framework's own one-message step of the Linux event loop (its plug-in

@@ -1,5 +1,5 @@
-// Helpers shared by the help and zoom kit tests: a GUI session, a message
-// pump, synthetic mouse and key input through a window's peer, and snapshots.
+// Helpers shared by the help and zoom kit tests: a message pump, mouse and key
+// input delivered through a window's peer, and snapshots.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -8,12 +8,6 @@
 
 namespace kit_test
 {
-
-// The framework's GUI side for the length of one test.
-struct GuiSession
-{
-    juce::ScopedJuceInitialiser_GUI gui;
-};
 
 // Runs the message loop for ms milliseconds: timers, repaints, async calls.
 void pump (int ms);

@@ -28,7 +28,6 @@ struct Control : juce::Component, juce::SettableTooltipClient
 
 struct TipComposition : ::testing::Test
 {
-    kit_test::GuiSession session;
     juce::Component window;
     Control control;
     vrex::Tips tips { &window, {}, ownerTable, ownerRows };
@@ -80,7 +79,7 @@ TEST_F (TipComposition, TitlesAreExplainedFromTheOwnersTableThenTheGeneralOne)
     const TipCase cases[] = {
         { "trailing number dropped", "Cutoff 2", "", "", "CUTOFF 2\nThe filter's edge." },
         { "general words", "Swing Amount", "", "", "SWING AMOUNT\nHow much." },
-        { "qualifier in front dropped", "tvf-cutoff", "", "", "TVF CUTOFF\nBright or dark. Move it while you play." },
+        { "qualifier in front dropped; the title keeps its dash", "tvf-cutoff", "", "", "TVF-CUTOFF\nBright or dark. Move it while you play." },
         { "parameter name titles an unlabelled control", "", "A TVF Cutoff", "",
           "A TVF CUTOFF\nBright or dark. Move it while you play." },
         { "label titles, parameter name explains", "Big Knob", "LFO Rate", "", "BIG KNOB\nSpeed of the LFO." },

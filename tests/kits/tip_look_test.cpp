@@ -9,7 +9,6 @@ namespace
 
 struct TipLook : ::testing::Test
 {
-    kit_test::GuiSession session;
     vrex::Tips::Look look;
 
     static juce::Colour colourOf (const juce::AttributedString::Attribute& a) { return a.colour; }

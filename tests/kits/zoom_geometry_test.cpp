@@ -13,7 +13,6 @@ constexpr float naturalW = 2000.0f, naturalH = 1100.0f;
 
 struct ZoomGeometry : ::testing::Test
 {
-    kit_test::GuiSession session;
     juce::Component host, content;
     vzoom::Sharp sharp;
     vzoom::Driver driver { host, content, naturalW, naturalH, juce::Colour (0xffe8e8e4), juce::Colour (0xffff2f1f),
