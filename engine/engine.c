@@ -118,7 +118,7 @@ void kv_render(kv_engine *e, float *left, float *right, int n)
     float level = e->params[KV_P_PATCH_LEVEL];
     scale(left, right, n, 0.5f * level * level);   /* 0.32 x PL^2 x 1.5625 */
     fx_setup(e);
-    fx_process(e, left, right, n);
+    fx_process(e->fx, &e->fx_targets, left, right, n);
     float volume = e->params[KV_P_VOLUME];
     scale(left, right, n, volume * volume * 1.8f);
 }

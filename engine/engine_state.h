@@ -237,7 +237,18 @@ int alloc_all(kv_fx *fx);      /* 0 when a line could not be had */
 void free_lines(kv_fx *fx);
 void fx_clear(kv_fx *fx);
 void fx_setup(kv_engine *e);
-void fx_process(kv_engine *e, float *left, float *right, int n);
+void fx_process(kv_fx *fx, const kv_fx_targets *t, float *left, float *right, int n);
+
+/* The controller a C_CS source step selects: MOD, AFTER, EXP, BREATH,
+ * P.BEND (-1..1), FOOT; any other step gives 0. */
+float ctrl_value(const kv_engine *e, int source);
+
+/* The effect orders per GROUP A SEQUENCE step (slots 0 distortion,
+ * 1 phaser, 2 spectrum, 3 enhancer) and per GROUP B SEQUENCE step
+ * (0 chorus, 1 delay, 2 reverb), in the order of the step names. */
+enum { KV_NASEQ = 24, KV_NBSEQ = 6 };
+extern const uint8_t KV_ASEQ[KV_NASEQ][4];
+extern const int BSEQ[KV_NBSEQ][3];
 
 /* Parameter access by tone and row. */
 static inline float tone_param(const kv_engine *e, int tone, int row)

@@ -1,11 +1,11 @@
 /* The effects' delay lines: their sizes for the host rate, and clearing. */
-#include "engine_state.h"
+#include "fx_internal.h"
 
 #include <stdlib.h>
 #include <string.h>
 
-static const float RV_MS[KV_COMBS] = { 29.7f, 37.1f, 41.1f, 43.7f, 53.3f, 59.9f, 67.7f, 73.1f };
-static const float AP_MS[KV_ALLPASSES] = { 4.77f, 3.59f, 12.73f, 9.31f };
+const float RV_MS[KV_COMBS] = { 29.7f, 37.1f, 41.1f, 43.7f, 53.3f, 59.9f, 67.7f, 73.1f };
+const float AP_MS[KV_ALLPASSES] = { 4.77f, 3.59f, 12.73f, 9.31f };
 
 /* Every line of the block, with a pointer to its length. */
 typedef struct line_ref { float **buf; int *len; } line_ref;
@@ -63,6 +63,13 @@ int alloc_all(kv_fx *fx)
     return 1;
 }
 
+static void bq_zero(kv_bq *bq)
+{
+    bq->s1[0] = bq->s1[1] = bq->s2[0] = bq->s2[1] = 0.0f;
+}
+
+/* Silences every tail and forgets every setting, so that the next block
+ * designs all its filters anew; the fixed filters are set here. */
 void fx_clear(kv_fx *fx)
 {
     line_ref refs[MAX_LINES];
@@ -73,6 +80,22 @@ void fx_clear(kv_fx *fx)
     fx->chorus_pos = fx->delay_pos = fx->pre_pos = 0;
     memset(fx->comb_pos, 0, sizeof fx->comb_pos);
     memset(fx->ap_pos, 0, sizeof fx->ap_pos);
+
+    kv_bq *filters[] = {
+        &fx->eq[0], &fx->eq[1], &fx->eq[2], &fx->ds_pre, &fx->ds_tone, &fx->ds_aa,
+        &fx->sp[0], &fx->sp[1], &fx->sp[2], &fx->sp[3], &fx->sp[4], &fx->sp[5],
+        &fx->eh_hp1, &fx->eh_hp2, &fx->out_peak, &fx->out_shelf
+    };
+    for (size_t i = 0; i < sizeof filters / sizeof filters[0]; i++)
+        bq_zero(filters[i]);
+    memset(fx->ds_prev, 0, sizeof fx->ds_prev);
+    memset(fx->ph_stage, 0, sizeof fx->ph_stage);
+    memset(fx->ph_last, 0, sizeof fx->ph_last);
+    fx->ph_phase = 0.0f;
+    for (int i = 0; i < 7; i++)
+        fx->eq_set[i] = fx->sp_set[i] = -1e9f;
+    fx->ds_type_set = fx->rv_type_set = -1;
+
     fx->chorus_phase = fx->rv_phase = 0.0f;
     memset(fx->chorus_out, 0, sizeof fx->chorus_out);
     memset(fx->chorus_smooth, 0, sizeof fx->chorus_smooth);
@@ -80,6 +103,11 @@ void fx_clear(kv_fx *fx)
     memset(fx->comb_damp, 0, sizeof fx->comb_damp);
     fx->gate_gain = fx->gate_env = 0.0f;
     for (int t = 0; t < 3; t++)
-        fx->delay_cur[t] = -1.0f;
-    fx->rv_type_set = -1;
+        fx->delay_cur[t] = -1.0f;   /* the taps start at their targets */
+
+    float r = fx->sample_rate;
+    bq_set(&fx->eh_hp1, BQ_HIGHPASS, 2500.0f, 0.707f, 0.0f, r);
+    bq_set(&fx->eh_hp2, BQ_HIGHPASS, 3500.0f, 0.707f, 0.0f, r);
+    bq_set(&fx->out_peak, BQ_PEAK, 240.0f, 0.7f, 0.8f, r);
+    bq_set(&fx->out_shelf, BQ_HIGHSHELF, 15000.0f, 0.6f, -1.2f, r);
 }
