@@ -14,6 +14,8 @@ struct Build
 {
     std::string name;
     std::function<std::unique_ptr<juce::AudioProcessor>()> make;
+    /** Why blocks longer than the announced maximum cannot be tested, or empty. */
+    std::string noLongerBlocks = {};
 };
 
 inline void PrintTo (const Build& build, std::ostream* os) { *os << build.name; }

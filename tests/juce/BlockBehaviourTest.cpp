@@ -221,6 +221,8 @@ TEST_P (BlockBehaviour, ABlockWithoutChannelsStillTakesItsMidi)
 
 TEST_P (BlockBehaviour, ABlockLongerThanAnnouncedRendersWhole)
 {
+    if (! GetParam().noLongerBlocks.empty())
+        GTEST_SKIP() << GetParam().noLongerBlocks;
     const int announced = 256, block = 2048, offset = 1500;
     Player player (GetParam(), 2, announced);
     const auto out = player.render (4 * block, { { offset, noteOn (60) } }, 2, block);
