@@ -30,12 +30,6 @@ const float *wave_attack(const kv_wave *w)
     return w->attack < KV_NATTACKS ? ATTACKS[w->attack] : NULL;
 }
 
-float wrap_unit(float phase)
-{
-    phase -= floorf(phase);
-    return phase >= 0.0f && phase < 1.0f ? phase : 0.0f;
-}
-
 /* Breath noise of the wavetable family: a band at 2600 Hz. */
 #define BREATH_HZ 2600.0f
 

@@ -5,6 +5,8 @@
 
 #include "engine_state.h"
 
+#include <math.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -31,8 +33,16 @@ const float *wave_attack(const kv_wave *w);
  * states s1, s2; returns the band output. */
 float noise_bandpass(float x, float g, float k, float *s1, float *s2);
 
-/* A phase kept to 0..1 by its fractional part; anything else reads 0. */
-float wrap_unit(float phase);
+/* A phase kept to 0..1 by its fractional part (any step size, negative
+ * ones included); what is not a number reads 0. Most calls are already in
+ * range and skip the floor. */
+static inline float wrap_unit(float phase)
+{
+    if (phase >= 0.0f && phase < 1.0f)
+        return phase;
+    phase -= floorf(phase);
+    return phase >= 0.0f && phase < 1.0f ? phase : 0.0f;
+}
 
 /* Family start-up at fire and one sample of each family. */
 void modal_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);

@@ -247,9 +247,11 @@ float table_read(int shape, float level, float pos)
     if (shape < 0 || shape >= KV_SHAPES)
         shape = 0;
     /* Any position wraps into the cycle; what is not a number reads 0. */
-    pos -= floorf(pos);
-    if (!(pos >= 0.0f && pos < 1.0f))
-        pos = 0.0f;
+    if (!(pos >= 0.0f && pos < 1.0f)) {
+        pos -= floorf(pos);
+        if (!(pos >= 0.0f && pos < 1.0f))
+            pos = 0.0f;
+    }
     if (!(level > 0.0f))
         level = 0.0f;
     if (level > (float)(KV_LEVELS - 1))

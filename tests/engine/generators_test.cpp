@@ -74,7 +74,7 @@ TEST_F(Generators, EachFamilyPlaysAtItsNotesPitch)
     for (const auto &c : cases) {
         Tone tone(wave(c.wave), c.hz, kRate);
         tone.run(2000);
-        auto mag = spectrum::amplitudes(tone.run(32768), true);
+        auto mag = spectrum::amplitudes(tone.run(32768), spectrum::Window::hann);
         double f = spectrum::peak_hz(mag, kRate, c.hz * 0.8, c.hz * 1.2);
         EXPECT_NEAR(1200 * std::log2(f / c.hz), 0, c.cents) << c.wave << " at " << c.hz << " Hz plays " << f << " Hz";
     }
@@ -143,7 +143,7 @@ TEST_F(Generators, FormantPeaksStayInPlaceAcrossOctaves)
     for (float note : { 40.0f, 45.0f, 52.0f, 57.0f, 64.0f }) {
         Tone tone(wave("Solo Vox"), rig::note_hz(note), kRate);
         tone.run(4000);
-        auto mag = spectrum::amplitudes(tone.run(n), true);
+        auto mag = spectrum::amplitudes(tone.run(n), spectrum::Window::hann);
         double f = spectrum::peak_hz(mag, kRate, 200, 3000);
         EXPECT_GT(f, 450.0) << "note " << note;
         EXPECT_LT(f, 1150.0) << "note " << note;
@@ -158,7 +158,7 @@ TEST_F(Generators, UnisonSpreadsThreeSawsOverTheirDetune)
     std::memset(tone.t->uni_spread, 0, sizeof tone.t->uni_spread);
     std::memset(tone.t->uni_vib_rate, 0, sizeof tone.t->uni_vib_rate);
     std::memset(tone.t->uni_vib_phase, 0, sizeof tone.t->uni_vib_phase);
-    auto mag = spectrum::amplitudes(tone.run(n), true);
+    auto mag = spectrum::amplitudes(tone.run(n), spectrum::Window::hann);
     double ratio = 1 + 0.5 * 11 * 0.000578;
     for (double hz : { 2000.0, 2000.0 * ratio, 2000.0 * (2 - ratio) }) {
         double f = spectrum::peak_hz(mag, kRate, hz - 2, hz + 2);
@@ -188,7 +188,7 @@ TEST_F(Generators, BreathNoiseSitsAround2600Hz)
     plain.run(44100);
     auto a = breathy.run(32768), b = plain.run(32768);
     for (size_t i = 0; i < a.size(); i++) a[i] -= b[i];
-    auto mag = spectrum::amplitudes(a, true);
+    auto mag = spectrum::amplitudes(a, spectrum::Window::hann);
     auto band = [&](double lo, double hi) {
         double sum = 0;
         int count = 0;
@@ -256,7 +256,7 @@ TEST_F(Generators, PartialsAndSidebandsSitAtTheirRatios)
     };
     for (const auto &c : cases) {
         Tone tone(wave(c.wave), 440, kRate, 1.0f);
-        auto mag = spectrum::amplitudes(tone.run(8192), true);
+        auto mag = spectrum::amplitudes(tone.run(8192), spectrum::Window::hann);
         for (double r : c.ratios) {
             double f = spectrum::peak_hz(mag, kRate, 440 * r - 40, 440 * r + 40);
             EXPECT_NEAR(f, 440 * r, 3.0) << c.wave << " partial at ratio " << r;
@@ -270,7 +270,7 @@ TEST_F(Generators, HighBellNotesLoseTheirUpperPartials)
     Tone tone(wave("Bell"), hz, kRate);
     EXPECT_EQ(tone.t->part_count, 8) << "the bell uses all its partials, the hum included";
     float phase_before = tone.t->part_phase[5];
-    auto mag = spectrum::amplitudes(tone.run(8192), true);
+    auto mag = spectrum::amplitudes(tone.run(8192), spectrum::Window::hann);
     EXPECT_EQ(tone.t->part_phase[5], phase_before) << "a skipped partial does not advance";
     double fundamental = spectrum::level_at(mag, kRate, hz);
     for (double r : { 2.52, 2.67, 3.37 }) {

@@ -7,15 +7,32 @@
 
 namespace spectrum {
 
+enum class Window { none, hann, kaiser };
+
+// The zeroth-order modified Bessel function, by its series.
+inline double bessel_i0(double x)
+{
+    double sum = 1, term = 1;
+    for (int k = 1; k < 60; k++) {
+        term *= (x / (2 * k)) * (x / (2 * k));
+        sum += term;
+    }
+    return sum;
+}
+
 // Amplitude spectrum of a block whose length is a power of two: a sine of
 // amplitude A that fits the block a whole number of times reads A in its bin.
-// With hann = true the block is windowed first (peaks then read A / 2).
-inline std::vector<double> amplitudes(const std::vector<float> &x, bool hann = false)
+// Windowed blocks read peaks lower by the window's mean; the Kaiser window
+// (beta 20) keeps leakage below -150 dB beyond about 7 bins from a peak.
+inline std::vector<double> amplitudes(const std::vector<float> &x, Window window = Window::none)
 {
     const size_t n = x.size();
     std::vector<std::complex<double>> a(n);
+    const double beta = 20;
     for (size_t i = 0; i < n; i++) {
-        double w = hann ? 0.5 - 0.5 * std::cos(2 * M_PI * (double)i / (double)n) : 1.0;
+        double u = (double)i / (double)n, w = 1.0;
+        if (window == Window::hann) w = 0.5 - 0.5 * std::cos(2 * M_PI * u);
+        if (window == Window::kaiser) w = bessel_i0(beta * std::sqrt(1 - (2 * u - 1) * (2 * u - 1))) / bessel_i0(beta);
         a[i] = x[i] * w;
     }
     for (size_t i = 1, j = 0; i < n; i++) {
