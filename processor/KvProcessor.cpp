@@ -31,8 +31,14 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (int index, float def)
     if (info->kind == KV_UNIPOLAR || info->kind == KV_BIPOLAR)
         return std::make_unique<juce::AudioParameterFloat> (
             parameterId (index), name, juce::NormalisableRange<float> (0.0f, 1.0f), def,
-            juce::AudioParameterFloatAttributes().withStringFromValueFunction (
-                [index] (float v, int) { return floatText (index, v); }));
+            juce::AudioParameterFloatAttributes()
+                .withStringFromValueFunction ([index] (float v, int) { return floatText (index, v); })
+                // typed text is a plain number; JUCE reads "nan" as one, which must not become a value
+                .withValueFromStringFunction ([def] (const juce::String& text)
+                                              {
+                                                  const float v = text.getFloatValue();
+                                                  return std::isnan (v) ? def : v;
+                                              }));
 
     juce::StringArray choices;
     if (info->kind == KV_SWITCH)

@@ -145,6 +145,27 @@ TEST (Parameters, NonFiniteValuesNeverReachAParameter)
     EXPECT_FLOAT_EQ (processor.value (24), p->convertFrom0to1 (p->getDefaultValue()));
 }
 
+TEST (Parameters, TypedTextIsAPlainNumberAndNeverANaN)
+{
+    KvProcessor processor;
+    auto* p = processor.params[24];
+    struct Case
+    {
+        const char* text;
+        float normalised;
+    };
+    const Case cases[] = {
+        { "0.25", 0.25f },
+        { "7", 1.0f },
+        { "-3", 0.0f },
+        { "inf", 1.0f },
+        { "-inf", 0.0f },
+        { "nan", p->getDefaultValue() },
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ (p->getValueForText (c.text), c.normalised) << "typed \"" << c.text << "\"";
+}
+
 TEST (Parameters, NumbersOutsideTheCatalogueAreRefused)
 {
     KvProcessor processor;
