@@ -4,6 +4,7 @@
 #include "once.h"
 
 #include <math.h>
+#include <string.h>
 
 float HB[KV_HB_TAPS];
 static kv_once hb_ready = KV_ONCE_INIT;
@@ -65,4 +66,9 @@ void decimate(kv_engine *e, float *left, float *right, int n)
 {
     decimate_channel(e->hb_hist[0], e->hb_pos, e->work_left, left, n);
     e->hb_pos = decimate_channel(e->hb_hist[1], e->hb_pos, e->work_right, right, n);
+}
+
+void hb_clear(kv_engine *e)
+{
+    memset(e->hb_hist, 0, sizeof e->hb_hist);
 }

@@ -208,6 +208,7 @@ float engine_rate(float rate);
 extern float HB[KV_HB_TAPS];
 void hb_init(void);
 void decimate(kv_engine *e, float *left, float *right, int n);
+void hb_clear(kv_engine *e);   /* forget the decimator's history */
 
 /* Voices (voices.c, render.c) */
 void render_voices(kv_engine *e, float *left, float *right, int n);

@@ -422,5 +422,8 @@ void kv_all_off(kv_engine *e)
     }
     e->mono_count = 0;
     e->sustain = 0;
+    /* The decimator still holds the cut voices' last samples: left in, they
+     * would click through the freshly cleared effects and ring in the reverb. */
+    hb_clear(e);
     fx_clear(e->fx);
 }
