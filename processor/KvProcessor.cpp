@@ -71,6 +71,9 @@ KvProcessor::KvProcessor()
     for (auto& level : toneLevel)
         level.store (0.0f);
     engine = kv_create (44100.0f);
+    uiScale.store (lastScale());
+    palette.store (lastPalette());
+    loadUserPresets();
 }
 
 KvProcessor::~KvProcessor()
@@ -118,14 +121,6 @@ juce::AudioProcessorEditor* KvProcessor::createEditor()
 {
     return new juce::GenericAudioProcessorEditor (*this);
 }
-
-int KvProcessor::getNumPrograms() { return 1; }
-int KvProcessor::getCurrentProgram() { return currentProgram; }
-void KvProcessor::setCurrentProgram (int) {}
-const juce::String KvProcessor::getProgramName (int) { return {}; }
-void KvProcessor::changeProgramName (int, const juce::String&) {}
-void KvProcessor::getStateInformation (juce::MemoryBlock&) {}
-void KvProcessor::setStateInformation (const void*, int) {}
 
 bool KvProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {

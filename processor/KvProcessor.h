@@ -57,6 +57,23 @@ public:
         listeners. Opens no change gesture; non-finite values are ignored. */
     void setValue (int index, float v);
 
+    /** Rebuilds userPatches from the patch files of the patch folder. The
+        current program keeps its number; the host is not told. */
+    void loadUserPresets();
+
+    /** Stores the current sound as a user patch named `name` (trimmed,
+        upper-cased, at most 16 characters) and selects it. Returns its
+        program number, or -1 when the name is empty or the file could not
+        be written. */
+    int writePatch (const juce::String& name);
+
+    /** The editor settings of settings.xml: the last scale (-1 when unknown)
+        and palette switch, and their savers (each keeps the other's value). */
+    static float lastScale();
+    static bool lastPalette();
+    static void saveScale (float scale);
+    static void savePalette (bool shown);
+
     std::vector<UserPatch> userPatches;
     juce::AudioProcessorValueTreeState apvts;
     std::atomic<int> allOffRequest { 0 };

@@ -1,0 +1,26 @@
+#include "StateBlock.h"
+
+#include "XmlInput.h"
+
+std::unique_ptr<juce::XmlElement> StateBlock::read (const void* data, int size)
+{
+    if (data == nullptr || size <= 8)
+        return nullptr;
+
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+    if (juce::ByteOrder::littleEndianInt (bytes) != magic)
+        return nullptr;
+
+    const auto length = (size_t) juce::ByteOrder::littleEndianInt (bytes + 4);
+    if (length == 0)
+        return nullptr;
+
+    return XmlInput::parse (bytes + 8, juce::jmin (length, (size_t) size - 8));
+}
+
+void StateBlock::dropNonFiniteValues (juce::XmlElement& root)
+{
+    for (auto* child : root.getChildIterator())
+        if (child->hasAttribute ("value") && ! XmlInput::number (*child, "value"))
+            child->removeAttribute ("value");
+}
