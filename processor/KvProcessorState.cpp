@@ -34,7 +34,9 @@ void KvProcessor::setStateInformation (const void* data, int sizeInBytes)
                          : lastScale());
     palette.store (xml->hasAttribute ("palette") ? xml->getBoolAttribute ("palette") : lastPalette());
 
-    StateBlock::dropNonFiniteValues (*xml);
+    StateBlock::keepUsableParams (*xml);
+    for (int i = 0; i < KV_NPARAMS; ++i)
+        StateBlock::keepIfMissing (*xml, params[(size_t) i]->getParameterID(), value (i));
     apvts.replaceState (juce::ValueTree::fromXml (*xml));
 }
 

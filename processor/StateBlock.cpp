@@ -18,9 +18,24 @@ std::unique_ptr<juce::XmlElement> StateBlock::read (const void* data, int size)
     return XmlInput::parse (bytes + 8, juce::jmin (length, (size_t) size - 8));
 }
 
-void StateBlock::dropNonFiniteValues (juce::XmlElement& root)
+void StateBlock::keepUsableParams (juce::XmlElement& root)
 {
-    for (auto* child : root.getChildIterator())
-        if (child->hasAttribute ("value") && ! XmlInput::number (*child, "value"))
+    for (auto* child = root.getFirstChildElement(); child != nullptr;)
+    {
+        auto* next = child->getNextElement();
+        if (! child->hasTagName ("PARAM"))
+            root.removeChildElement (child, true);
+        else if (child->hasAttribute ("value") && ! XmlInput::number (*child, "value"))
             child->removeAttribute ("value");
+        child = next;
+    }
+}
+
+void StateBlock::keepIfMissing (juce::XmlElement& root, const juce::String& id, float current)
+{
+    if (root.getChildByAttribute ("id", id) != nullptr)
+        return;
+    auto* child = root.createNewChildElement ("PARAM");
+    child->setAttribute ("id", id);
+    child->setAttribute ("value", (double) current);
 }

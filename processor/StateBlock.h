@@ -15,7 +15,13 @@ public:
         A length beyond the block reads only what the block holds. */
     static std::unique_ptr<juce::XmlElement> read (const void* data, int size);
 
-    /** Removes from every child a "value" that reads as NaN or infinite, so
-        the parameter it names takes its default instead of that number. */
-    static void dropNonFiniteValues (juce::XmlElement& root);
+    /** Keeps only the "PARAM" children (the framework would take any child
+        with a parameter's id for one) and removes every "value" that reads as
+        NaN or infinite, so its parameter takes the default instead. */
+    static void keepUsableParams (juce::XmlElement& root);
+
+    /** Adds a "PARAM" child for `id` holding `current` when the block has
+        none: the framework would otherwise reset a parameter the block does
+        not mention to its default, where it should keep its value. */
+    static void keepIfMissing (juce::XmlElement& root, const juce::String& id, float current);
 };

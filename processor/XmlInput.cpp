@@ -17,7 +17,13 @@ std::unique_ptr<juce::XmlElement> XmlInput::parse (const void* data, size_t size
     // the end: decode from a copy with zeros behind it.
     juce::MemoryBlock padded (size + 4, true);
     padded.copyFrom (data, 0, size);
-    return juce::parseXML (juce::String::createStringFromData (padded.getData(), (int) size));
+    const auto text = juce::String::createStringFromData (padded.getData(), (int) size);
+
+    // The framework takes a text that ends inside the root's start tag for a
+    // whole element; every complete document ends with a '>'.
+    if (! text.trimEnd().endsWithChar ('>'))
+        return nullptr;
+    return juce::parseXML (text);
 }
 
 std::unique_ptr<juce::XmlElement> XmlInput::parseFile (const juce::File& file)

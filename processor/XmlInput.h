@@ -21,7 +21,7 @@ public:
     static constexpr juce::int64 maxFileBytes = 4 << 20;
 
     /** Parses UTF-8 bytes (a leading byte-order mark is honoured); null when
-        they are not an XML document or hold too much markup. */
+        they are not a complete XML document or hold too much markup. */
     static std::unique_ptr<juce::XmlElement> parse (const void* data, size_t size);
 
     /** Parses a regular file of at most maxFileBytes; null for anything else

@@ -36,10 +36,12 @@ TEST_P (HostedPlugin, IsAnInstrumentNamedKovaWithTheCatalogueParameters)
 
     // Besides the plug-in's parameters a wrapper may show its bypass and, in
     // VST3 (which has no controller events), one stand-in parameter per MIDI
-    // controller and channel that carries controllers and bend to the plug-in.
+    // controller and channel that carries controllers and bend to the plug-in,
+    // and the program list as one "Program" parameter.
     juce::StringArray own;
     for (auto* p : plugin->getParameters())
-        if (p != plugin->getBypassParameter() && ! p->getName (100).startsWith ("MIDI CC "))
+        if (p != plugin->getBypassParameter() && ! p->getName (100).startsWith ("MIDI CC ")
+            && p->getName (100) != "Program")
             own.add (p->getName (100));
     // An LV2 host lists them in its own order (lilv's: by URI).
     juce::StringArray catalogue;

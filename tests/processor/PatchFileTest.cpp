@@ -62,6 +62,7 @@ const std::vector<FileCase> fileCases {
       text ("<RXDPATCH name=\"N\" p24=\"nan\" p388=\"inf\" p465=\"-inf\" p25=\"1e999\"/>"), "N", {} },
     { "an empty file", "empty.rxd", text (""), std::nullopt, {} },
     { "truncated XML", "cut.rxd", text ("<RXDPATCH name=\"CUT\" p24=\"0."), std::nullopt, {} },
+    { "cut off after an attribute", "cut2.rxd", text ("<RXDPATCH name=\"CUT\" p24=\"0.5\""), std::nullopt, {} },
     { "no XML at all", "prose.rxd", text ("a patch, honestly"), std::nullopt, {} },
     { "another root", "other.rxd", text ("<RXDANO p24=\"0.3\"/>"), std::nullopt, {} },
     { "a folder with the extension", "x.rxd",
