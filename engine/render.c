@@ -1,11 +1,296 @@
-/* Voice rendering at the internal rate. */
-#include "engine_state.h"
+/* Voice rendering at the internal rate: a control update of every tone at
+ * most every 32 samples, and per sample the four generators, the tone pairs
+ * A&B and C&D combined by their structure, filtered, scaled and panned. */
+#include "voices.h"
+#include "rng.h"
 
+#include <math.h>
 #include <string.h>
+
+enum { TYPE_1, TYPE_2, TYPE_3, TYPE_4, TYPE_5, TYPE_6, TYPES };
+
+/* FXM COLOR "1" to "8": the ratio of the square that moves the phase. */
+static const float FXM_RATIO[8] = { 1, 2, 3, 4, 1.5f, 2.5f, 5.5f, 7.9f };
+
+/* Ring modulation gain: two full-scale tones multiply to about the level
+ * of one. */
+static const float RING = 1.6f;
+
+static float lerp(float from, float to, float x)
+{
+    return from + (to - from) * x;
+}
+
+static void release_envelopes(kv_tone *t, const float times[3][4], const float levels[3][4], float rate)
+{
+    env_release(&t->penv, times[ENV_PITCH], levels[ENV_PITCH], rate);
+    env_release(&t->fenv, times[ENV_TVF], levels[ENV_TVF], rate);
+    env_release(&t->aenv, times[ENV_TVA], levels[ENV_TVA], rate);
+}
+
+void tone_control(kv_engine *e, kv_voice *v, int tone, int m)
+{
+    kv_tone *t = &v->tones[tone];
+    float rate = e->internal_rate;
+    float dt = (float)m / rate;
+
+    if (t->delay_state != 0) {
+        t->amp_prev = t->amp = t->level = 0.0f;
+        if (t->delay_state == 2)
+            return;
+        t->delay_left -= (float)m;
+        if (t->delay_left > 0.0f)
+            return;
+        t->delay_state = 0;
+        tone_fire(e, v, tone, 0);
+    }
+
+    kv_mods mods;
+    routes_sum(e, tone, &mods);
+    mods.lfo[0] = lfo_step(e, t, tone, 0, m, mods.rate_mul[0]);
+    mods.lfo[1] = lfo_step(e, t, tone, 1, m, mods.rate_mul[1]);
+    mods.vc = tone_vcurve(e, tone, v->velocity);
+
+    float times[3][4], levels[3][4];
+    kv_env *envs[3] = { &t->penv, &t->fenv, &t->aenv };
+    for (int which = ENV_PITCH; which <= ENV_TVA; which++) {
+        env_times(e, tone, which, times[which], levels[which], v->glide_pitch, mods.vc);
+        env_run(envs[which], times[which], levels[which], m, rate);
+    }
+    if (t->release_pending && t->aenv.stage == ENV_SUSTAIN) {
+        /* Started at or after key-off: attack and decay played, now release. */
+        t->release_pending = 0;
+        release_envelopes(t, times, levels, rate);
+    }
+    if (t->aenv.stage == ENV_ENDED) {
+        t->active = 0;
+        return;
+    }
+
+    const kv_wave *w = tone_wave(e, tone);
+    wave_decay(t, w, dt);
+    float f = tone_pitch(e, v, tone, &mods);
+    tone_cutoff(e, v, tone, &mods);
+    tone_amp(e, v, tone, &mods);
+    tone_pan(e, v, tone);
+    wave_control(t, w, f, dt, rate);
+}
+
+/* Settings read once per voice and sub-chunk. */
+typedef struct voice_setup {
+    int order[KV_NTONES];    /* generation order: the sync master first */
+    int master;              /* -1 without oscillator sync */
+    int slave[KV_NTONES];
+    int structure[2];
+    int mode[KV_NTONES];
+    const kv_wave *wave[KV_NTONES];
+    float fxm_depth[KV_NTONES], fxm_ratio[KV_NTONES];
+} voice_setup;
+
+static void read_setup(const kv_engine *e, voice_setup *s)
+{
+    const float *p = e->params;
+    int solo = p[CP_SOLO_SW] > 0.5f;
+    int choice = step_index(p[CP_SYNC_MASTER], 5, 0);   /* OFF, TONE A..D */
+    s->master = solo && choice > 0 ? choice - 1 : -1;
+    for (int c = 0; c < KV_NTONES; c++)
+        s->order[c] = c;
+    if (s->master > 0) {
+        s->order[0] = s->master;
+        s->order[s->master] = 0;
+    }
+    s->structure[0] = step_index(p[CP_STRUCTURE_AB], TYPES, TYPE_1);
+    s->structure[1] = step_index(p[CP_STRUCTURE_CD], TYPES, TYPE_1);
+    for (int c = 0; c < KV_NTONES; c++) {
+        float depth = tone_param(e, c, TP_FXM_DEPTH);
+        s->slave[c] = s->master >= 0 && c != s->master && switch_on(tone_param(e, c, TP_SYNC_SLAVE));
+        s->mode[c] = tone_filter_mode(e, c);
+        s->wave[c] = tone_wave(e, c);
+        s->fxm_depth[c] = 0.45f * depth * depth;
+        s->fxm_ratio[c] = FXM_RATIO[step_index(tone_param(e, c, TP_FXM_COLOR), 8, 0)];
+    }
+}
+
+/* The master's cycle for its slaves in this sample. */
+typedef struct sync_state {
+    int wrapped;
+    float inc, phase;
+} sync_state;
+
+/* One sample of tone c's generator, or 0 with *valid cleared. */
+static float generate(kv_engine *e, kv_tone *t, const voice_setup *s, int c, float x,
+                      sync_state *sync, int *valid)
+{
+    *valid = t->active && t->delay_state == 0;
+    if (!*valid)
+        return 0.0f;
+    float inc = lerp(t->inc_prev, t->inc, x);
+    if (s->slave[c] && sync->wrapped)
+        t->phase = sync->inc > 0.0f ? inc * (sync->phase / sync->inc) : 0.0f;
+    float offset = 0.0f;
+    if (s->fxm_depth[c] > 0.0f) {
+        float r = s->fxm_ratio[c] * t->phase;
+        float square = r - floorf(r) < 0.5f ? 1.0f : -1.0f;
+        offset = s->fxm_depth[c] * (0.6f * t->last_out + 0.4f * square);
+    }
+    int wrapped;
+    float out = wave_step(t, s->wave[c], inc, lerp(t->table_prev, t->table_level, x), offset,
+                          &wrapped, e->internal_rate);
+    t->last_out = out;
+    if (c == s->master) {
+        sync->wrapped = wrapped;
+        sync->inc = inc;
+        sync->phase = t->phase;
+    }
+    return out;
+}
+
+/* Adds one tone pair into the left and right sums. */
+static void mix_pair(kv_tone *tp, kv_tone *ts, const float raw[2], const int valid[2], int type,
+                     const int mode[2], float x, float *left, float *right)
+{
+    float gp = lerp(tp->cut_prev, tp->cut, x), gs = lerp(ts->cut_prev, ts->cut, x);
+    float ap = lerp(tp->amp_prev, tp->amp, x), as = lerp(ts->amp_prev, ts->amp, x);
+    float p = raw[0], s = raw[1], sig;
+    if (!valid[0] || !valid[1] || type == TYPE_1) {
+        if (valid[0]) {
+            float y = tvf(tp, mode[0], gp, p) * ap;
+            *left += y * tp->pan_left;
+            *right += y * tp->pan_right;
+        }
+        if (valid[1]) {
+            float y = tvf(ts, mode[1], gs, s) * as;
+            *left += y * ts->pan_left;
+            *right += y * ts->pan_right;
+        }
+        return;
+    }
+    switch (type) {
+    case TYPE_2:   /* P added to S, both filters in series */
+        sig = tvf(ts, mode[1], gs, tvf(tp, mode[0], gp, p * ap + s)) * as;
+        break;
+    case TYPE_3:   /* ring modulation, then both filters */
+        sig = tvf(ts, mode[1], gs, tvf(tp, mode[0], gp, RING * p * ap * s)) * as;
+        break;
+    case TYPE_4:   /* ring modulation plus S */
+        sig = tvf(ts, mode[1], gs, tvf(tp, mode[0], gp, RING * p * ap * s + s)) * as * 0.75f;
+        break;
+    case TYPE_5: { /* each filtered, then ring-modulated */
+        float fp = tvf(tp, mode[0], gp, p);
+        sig = RING * fp * ap * tvf(ts, mode[1], gs, s) * as;
+        break;
+    }
+    default: {     /* TYPE 6: ring modulation plus S, each filtered */
+        float fp = tvf(tp, mode[0], gp, p);
+        float fs = tvf(ts, mode[1], gs, s);
+        sig = (RING * fp * ap * fs + fs) * as;
+        break;
+    }
+    }
+    *left += sig * ts->pan_left;
+    *right += sig * ts->pan_right;
+}
+
+void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m)
+{
+    voice_setup s;
+    read_setup(e, &s);
+    for (int i = 0; i < m; i++) {
+        float x = (float)i / (float)m;
+        float g = v->gain;
+        if (v->fade > 0.0f)
+            v->gain = v->gain - v->fade > 0.0f ? v->gain - v->fade : 0.0f;
+
+        float raw[KV_NTONES];
+        int valid[KV_NTONES];
+        sync_state sync = { 0, 0.0f, 0.0f };
+        for (int k = 0; k < KV_NTONES; k++) {
+            int c = s.order[k];
+            raw[c] = generate(e, &v->tones[c], &s, c, x, &sync, &valid[c]);
+        }
+        float l = 0.0f, r = 0.0f;
+        for (int pair = 0; pair < 2; pair++) {
+            int a = 2 * pair;
+            mix_pair(&v->tones[a], &v->tones[a + 1], &raw[a], &valid[a], s.structure[pair],
+                     &s.mode[a], x, &l, &r);
+        }
+        left[i] += l * g;
+        right[i] += r * g;
+    }
+}
+
+static int any_tone_active(const kv_voice *v)
+{
+    for (int t = 0; t < KV_NTONES; t++)
+        if (v->tones[t].active)
+            return 1;
+    return 0;
+}
+
+/* Free-running LFO clocks per tone: the start phase of LFOs whose KEY TRIG
+ * is off, so every voice of a tone starts them in step. */
+static void advance_lfo_clocks(kv_engine *e, float dt)
+{
+    for (int t = 0; t < KV_NTONES; t++) {
+        for (int j = 0; j < 2; j++) {
+            float p = e->lfo_phase[t][j] + lfo_rate(e, t, j) * dt;
+            p -= floorf(p);
+            e->lfo_phase[t][j] = p >= 0.0f && p < 1.0f ? p : 0.0f;
+        }
+    }
+}
+
+/* Glide towards the target at glide_rate semitones per second, stopping on
+ * it; the drift and wobble walks take new targets every 1 / 0.7 s. */
+static void voice_motion(kv_voice *v, float dt)
+{
+    float step = v->glide_rate * dt;
+    float gap = v->target_pitch - v->glide_pitch;
+    if (gap > step)
+        v->glide_pitch += step;
+    else if (gap < -step)
+        v->glide_pitch -= step;
+    else
+        v->glide_pitch = v->target_pitch;
+    v->note_time += dt;
+    v->drift_phase += 0.7f * dt;
+    if (v->drift_phase >= 1.0f) {
+        v->drift_from = v->drift_to;
+        v->drift_phase -= 1.0f;
+        v->drift_to = rng_draw(&v->seed);
+        v->wobble_from = v->wobble_to;
+        v->wobble_to = rng_draw(&v->seed);
+    }
+}
 
 void render_voices(kv_engine *e, float *left, float *right, int n)
 {
-    (void)e;
     memset(left, 0, (size_t)n * sizeof *left);
     memset(right, 0, (size_t)n * sizeof *right);
+    for (int offset = 0; offset < n; offset += KV_SLICE) {
+        int m = n - offset < KV_SLICE ? n - offset : KV_SLICE;
+        float dt = (float)m / e->internal_rate;
+        advance_lfo_clocks(e, dt);
+        for (int i = 0; i < KV_NVOICES; i++) {
+            kv_voice *v = &e->voices[i];
+            if (!v->active)
+                continue;
+            voice_motion(v, dt);
+            for (int t = 0; t < KV_NTONES; t++)
+                if (v->tones[t].active)
+                    tone_control(e, v, t, m);
+            if (!any_tone_active(v)) {
+                /* A stolen voice that fell silent on its own still hands
+                 * over to its pending note. */
+                if (v->fade > 0.0f && v->pending_note >= 0)
+                    steal_complete(e, v);
+                else
+                    v->active = 0;
+                continue;
+            }
+            voice_render(e, v, left + offset, right + offset, m);
+            if (v->fade > 0.0f && v->gain <= 0.0f)
+                steal_complete(e, v);
+        }
+    }
 }
