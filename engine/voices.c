@@ -378,9 +378,9 @@ void kv_note_off(kv_engine *e, int note)
     /* The stack and the poly scan run in both modes, so that keys held
      * across a change of SOLO SW still come up. */
     unstack(e, n);
-    for (int i = is_solo ? 1 : 0; i < KV_NVOICES; i++) {
+    for (int i = 0; i < KV_NVOICES; i++) {
         kv_voice *v = &e->voices[i];
-        if (v->active && v->gate && v->note == n)
+        if (v->active && v->gate && v->note == n && !(is_solo && i == 0))
             voice_key_off(e, v);
         if (v->fade > 0.0f && v->pending_note == n)
             v->pending_note = -1;   /* the stolen voice just ends */
