@@ -135,19 +135,20 @@ TEST_F(Generators, SawIsFreeOfAliasesOverTheKeyboardWhereANaiveSawIsNot)
     EXPECT_GT(top, 12000.0) << "harmonics above -60 dB should reach close to the band limit";
 }
 
-// The loudest harmonic of a formant wave stays near its formant (750 Hz for
-// "aah") while the note moves by octaves; a fixed shape's peak would double.
-TEST_F(Generators, FormantPeaksStayInPlaceAcrossOctaves)
+// A formant wave keeps its energy centred near its formant (750 Hz for
+// "aah") while the note climbs an octave and a half; a fixed shape's centre
+// climbs with the note.
+TEST_F(Generators, FormantsStayInPlaceAcrossOctaves)
 {
     const int n = 32768;
-    for (float note : { 40.0f, 45.0f, 52.0f, 57.0f, 64.0f }) {
-        Tone tone(wave("Solo Vox"), rig::note_hz(note), kRate);
+    auto centre = [&](const char *name, float note) {
+        Tone tone(wave(name), rig::note_hz(note), kRate);
         tone.run(4000);
-        auto mag = spectrum::amplitudes(tone.run(n), spectrum::Window::hann);
-        double f = spectrum::peak_hz(mag, kRate, 200, 3000);
-        EXPECT_GT(f, 450.0) << "note " << note;
-        EXPECT_LT(f, 1150.0) << "note " << note;
-    }
+        return spectrum::centroid_hz(spectrum::amplitudes(tone.run(n), spectrum::Window::hann), kRate, 100, 2000);
+    };
+    for (float note : { 36.0f, 42.0f, 48.0f, 54.0f })
+        EXPECT_NEAR(centre("Solo Vox", note), 700.0, 100.0) << "centre of the voice's spectrum at note " << note;
+    EXPECT_GT(centre("Syn Bass", 54) / centre("Syn Bass", 36), 1.3) << "a fixed shape's centre follows the note";
 }
 
 TEST_F(Generators, UnisonSpreadsThreeSawsOverTheirDetune)

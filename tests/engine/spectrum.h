@@ -84,4 +84,18 @@ inline double level_at(const std::vector<double> &mag, double rate, double hz)
     return best;
 }
 
+// The power-weighted mean frequency (Hz) of a spectrum between lo and hi Hz:
+// where a formant sits, whatever the note's harmonics.
+inline double centroid_hz(const std::vector<double> &mag, double rate, double lo, double hi)
+{
+    const double bin = rate / (2.0 * (double)(mag.size() - 1));
+    double weighted = 0, power = 0;
+    for (size_t k = 1; k < mag.size(); k++)
+        if (k * bin > lo && k * bin < hi) {
+            weighted += mag[k] * mag[k] * k * bin;
+            power += mag[k] * mag[k];
+        }
+    return weighted / power;
+}
+
 }  // namespace spectrum
