@@ -31,7 +31,7 @@ static const kv_override S1[] = {
     { 37, 0.7f },       /* A F-ENV LS */
     { 34, 0.57132f },   /* A F-ENV T4 */
     { 38, 0.2f },       /* A F-ENV L4 */
-    { 49, 0.45761f },   /* A A-ENV T1 */
+    { 49, 0.40882f },   /* A A-ENV T1 */
     { 53, 1.0f },       /* A A-ENV L1 */
     { 50, 0.47121f },   /* A A-ENV T2 */
     { 54, 0.975f },     /* A A-ENV L2 */
@@ -56,7 +56,7 @@ static const kv_override S1[] = {
     { 121, 0.69658f },  /* B CUTOFF FREQ */
     { 122, 0.0f },      /* B RESONANCE */
     { 123, 0.55f },     /* B CUTOFF KEY FOLLOW */
-    { 146, 0.49571f },  /* B A-ENV T1 */
+    { 146, 0.44287f },  /* B A-ENV T1 */
     { 150, 1.0f },      /* B A-ENV L1 */
     { 147, 0.47121f },  /* B A-ENV T2 */
     { 151, 0.95f },     /* B A-ENV L2 */
@@ -87,7 +87,7 @@ static const kv_override S1[] = {
     { 231, 0.6f },      /* C F-ENV LS */
     { 228, 0.60787f },  /* C F-ENV T4 */
     { 232, 0.0f },      /* C F-ENV L4 */
-    { 243, 0.55051f },  /* C A-ENV T1 */
+    { 243, 0.50137f },  /* C A-ENV T1 */
     { 247, 1.0f },      /* C A-ENV L1 */
     { 244, 0.52743f },  /* C A-ENV T2 */
     { 248, 0.925f },    /* C A-ENV L2 */
@@ -105,7 +105,7 @@ static const kv_override S1[] = {
     { 315, 0.72288f },  /* D CUTOFF FREQ */
     { 316, 0.0f },      /* D RESONANCE */
     { 317, 0.4f },      /* D CUTOFF KEY FOLLOW */
-    { 340, 0.59033f },  /* D A-ENV T1 */
+    { 340, 0.52743f },  /* D A-ENV T1 */
     { 344, 1.0f },      /* D A-ENV L1 */
     { 341, 0.52743f },  /* D A-ENV T2 */
     { 345, 0.9f },      /* D A-ENV L2 */
@@ -138,7 +138,7 @@ static const kv_override S1[] = {
     { 462, 0.71847f },  /* REVERB TIME */
     { 463, 0.38f },     /* REVERB LEVEL */
     { 390, 0.25f },     /* ANALOG FEEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.62297f },  /* PATCH LEVEL */
     END
 };
 
@@ -208,7 +208,7 @@ static const kv_override S2[] = {
     { 462, 0.5834f },   /* REVERB TIME */
     { 463, 0.35f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -314,7 +314,7 @@ static const kv_override S3[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.65412f },  /* REVERB TIME */
     { 463, 0.35f },     /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.70789f },  /* PATCH LEVEL */
     END
 };
 
@@ -416,7 +416,7 @@ static const kv_override S4[] = {
     { 462, 0.73835f },  /* REVERB TIME */
     { 463, 0.4f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.90046f },  /* PATCH LEVEL */
     END
 };
 
@@ -426,7 +426,7 @@ static const kv_override S5[] = {
     { 1, 22.0f },       /* A WAVEFORM ("Digi Wave 3") */
     { 39, 0.7f },       /* A TVA LEVEL */
     { 40, 0.3f },       /* A PAN */
-    { 49, 0.40882f },   /* A A-ENV T1 */
+    { 49, 0.3371f },    /* A A-ENV T1 */
     { 53, 1.0f },       /* A A-ENV L1 */
     { 50, 0.47121f },   /* A A-ENV T2 */
     { 54, 0.95f },      /* A A-ENV L2 */
@@ -445,7 +445,7 @@ static const kv_override S5[] = {
     { 104, 0.55208f },  /* B PITCH COARSE */
     { 136, 0.65f },     /* B TVA LEVEL */
     { 137, 0.7f },      /* B PAN */
-    { 146, 0.43499f },  /* B A-ENV T1 */
+    { 146, 0.36521f },  /* B A-ENV T1 */
     { 150, 1.0f },      /* B A-ENV L1 */
     { 147, 0.47121f },  /* B A-ENV T2 */
     { 151, 0.95f },     /* B A-ENV L2 */
@@ -458,7 +458,7 @@ static const kv_override S5[] = {
     { 202, 0.54f },     /* C PITCH FINE */
     { 233, 0.5f },      /* C TVA LEVEL */
     { 234, 0.85f },     /* C PAN */
-    { 243, 0.47121f },  /* C A-ENV T1 */
+    { 243, 0.40882f },  /* C A-ENV T1 */
     { 247, 1.0f },      /* C A-ENV L1 */
     { 244, 0.47121f },  /* C A-ENV T2 */
     { 248, 0.925f },    /* C A-ENV L2 */
@@ -470,7 +470,7 @@ static const kv_override S5[] = {
     { 298, 0.625f },    /* D PITCH COARSE */
     { 330, 0.45f },     /* D TVA LEVEL */
     { 331, 0.15f },     /* D PAN */
-    { 340, 0.50137f },  /* D A-ENV T1 */
+    { 340, 0.44287f },  /* D A-ENV T1 */
     { 344, 1.0f },      /* D A-ENV L1 */
     { 341, 0.47121f },  /* D A-ENV T2 */
     { 345, 0.9f },      /* D A-ENV L2 */
@@ -498,7 +498,7 @@ static const kv_override S5[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.69624f },  /* REVERB TIME */
     { 463, 0.35f },     /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -564,11 +564,11 @@ static const kv_override S6[] = {
     { 421, 1.0f },      /* DISTORTION SW */
     { 425, 3.0f },      /* DIST TYPE ("MELLOW DIST") */
     { 426, 0.35f },     /* DIST DRIVE */
-    { 427, 0.55f },     /* DIST LEVEL */
+    { 427, 0.4f },      /* DIST LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
     { 445, 0.0f },      /* REVERB SW */
     { 407, 0.6f },      /* EQ LOW GAIN */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.43774f },  /* PATCH LEVEL */
     END
 };
 
@@ -645,7 +645,7 @@ static const kv_override S7[] = {
     { 462, 0.54553f },  /* REVERB TIME */
     { 463, 0.22f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.78382f },  /* PATCH LEVEL */
     END
 };
 
@@ -730,7 +730,7 @@ static const kv_override S8[] = {
     { 448, 0.44542f },  /* CHORUS DELAY */
     { 449, 0.5f },      /* CHORUS FEEDBACK */
     { 450, 0.3f },      /* CHORUS LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.87794f },  /* PATCH LEVEL */
     END
 };
 
@@ -823,7 +823,7 @@ static const kv_override S9[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.70544f },  /* REVERB TIME */
     { 463, 0.42f },     /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.85352f },  /* PATCH LEVEL */
     END
 };
 
@@ -949,7 +949,7 @@ static const kv_override S10[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.56541f },  /* REVERB TIME */
     { 463, 0.25f },     /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.6512f },   /* PATCH LEVEL */
     END
 };
 
@@ -1018,7 +1018,7 @@ static const kv_override S11[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.67103f },  /* REVERB TIME */
     { 463, 0.35f },     /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.803f },    /* PATCH LEVEL */
     END
 };
 
@@ -1106,7 +1106,7 @@ static const kv_override S12[] = {
     { 462, 0.75634f },  /* REVERB TIME */
     { 463, 0.4f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -1148,7 +1148,7 @@ static const kv_override S13[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.60753f },  /* REVERB TIME */
     { 463, 0.3f },      /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.88913f },  /* PATCH LEVEL */
     END
 };
 
@@ -1201,7 +1201,7 @@ static const kv_override S14[] = {
     { 462, 0.71847f },  /* REVERB TIME */
     { 463, 0.38f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.67837f },  /* PATCH LEVEL */
     END
 };
 
@@ -1262,7 +1262,7 @@ static const kv_override S15[] = {
     { 462, 0.469f },    /* REVERB TIME */
     { 463, 0.2f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.72022f },  /* PATCH LEVEL */
     END
 };
 
@@ -1285,7 +1285,7 @@ static const kv_override S16[] = {
     { 37, 0.6f },       /* A F-ENV LS */
     { 34, 0.52743f },   /* A F-ENV T4 */
     { 38, 0.0f },       /* A F-ENV L4 */
-    { 49, 0.3886f },    /* A A-ENV T1 */
+    { 49, 0.3371f },    /* A A-ENV T1 */
     { 53, 1.0f },       /* A A-ENV L1 */
     { 50, 0.47121f },   /* A A-ENV T2 */
     { 54, 0.95f },      /* A A-ENV L2 */
@@ -1297,7 +1297,7 @@ static const kv_override S16[] = {
     { 105, 0.57f },     /* B PITCH FINE */
     { 136, 0.6f },      /* B TVA LEVEL */
     { 137, 0.65f },     /* B PAN */
-    { 146, 0.42673f },  /* B A-ENV T1 */
+    { 146, 0.37738f },  /* B A-ENV T1 */
     { 150, 1.0f },      /* B A-ENV L1 */
     { 147, 0.47121f },  /* B A-ENV T2 */
     { 151, 0.925f },    /* B A-ENV L2 */
@@ -1312,7 +1312,7 @@ static const kv_override S16[] = {
     { 218, 0.79658f },  /* C CUTOFF FREQ */
     { 219, 0.0f },      /* C RESONANCE */
     { 220, 0.4f },      /* C CUTOFF KEY FOLLOW */
-    { 243, 0.45761f },  /* C A-ENV T1 */
+    { 243, 0.40882f },  /* C A-ENV T1 */
     { 247, 1.0f },      /* C A-ENV L1 */
     { 244, 0.47121f },  /* C A-ENV T2 */
     { 248, 0.8f },      /* C A-ENV L2 */
@@ -1342,7 +1342,7 @@ static const kv_override S16[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.68655f },  /* REVERB TIME */
     { 463, 0.35f },     /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.93695f },  /* PATCH LEVEL */
     END
 };
 
@@ -1449,7 +1449,7 @@ static const kv_override S17[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.67103f },  /* REVERB TIME */
     { 463, 0.32f },     /* REVERB LEVEL */
-    { 388, 0.75f },     /* PATCH LEVEL */
+    { 388, 0.66365f },  /* PATCH LEVEL */
     END
 };
 
@@ -1508,7 +1508,7 @@ static const kv_override S18[] = {
     { 448, 0.48834f },  /* CHORUS DELAY */
     { 449, 0.5f },      /* CHORUS FEEDBACK */
     { 450, 0.3f },      /* CHORUS LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.7572f },   /* PATCH LEVEL */
     END
 };
 
@@ -1571,7 +1571,7 @@ static const kv_override S19[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.5233f },   /* REVERB TIME */
     { 463, 0.28f },     /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.70302f },  /* PATCH LEVEL */
     END
 };
 
@@ -1653,7 +1653,7 @@ static const kv_override S20[] = {
     { 462, 0.77276f },  /* REVERB TIME */
     { 463, 0.45f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 0.84293f },  /* PATCH LEVEL */
     END
 };
 
@@ -1708,7 +1708,7 @@ static const kv_override S21[] = {
     { 462, 0.5233f },   /* REVERB TIME */
     { 463, 0.22f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -1762,7 +1762,7 @@ static const kv_override S22[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.43459f },  /* REVERB TIME */
     { 463, 0.2f },      /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.7451f },   /* PATCH LEVEL */
     END
 };
 
@@ -1806,7 +1806,7 @@ static const kv_override S23[] = {
     { 462, 0.39247f },  /* REVERB TIME */
     { 463, 0.15f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -1864,7 +1864,7 @@ static const kv_override S24[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.49809f },  /* REVERB TIME */
     { 463, 0.2f },      /* REVERB LEVEL */
-    { 388, 0.75f },     /* PATCH LEVEL */
+    { 388, 0.71193f },  /* PATCH LEVEL */
     END
 };
 
@@ -1911,7 +1911,7 @@ static const kv_override S25[] = {
     { 462, 0.78787f },  /* REVERB TIME */
     { 463, 0.45f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.75f },     /* PATCH LEVEL */
+    { 388, 0.57768f },  /* PATCH LEVEL */
     END
 };
 
@@ -1947,7 +1947,7 @@ static const kv_override S26[] = {
     { 462, 0.51112f },  /* REVERB TIME */
     { 463, 0.22f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -1991,7 +1991,7 @@ static const kv_override S27[] = {
     { 462, 0.54553f },  /* REVERB TIME */
     { 463, 0.25f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 0.66457f },  /* PATCH LEVEL */
     END
 };
 
@@ -2022,7 +2022,7 @@ static const kv_override S28[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.49809f },  /* REVERB TIME */
     { 463, 0.25f },     /* REVERB LEVEL */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 0.76656f },  /* PATCH LEVEL */
     END
 };
 
@@ -2059,7 +2059,7 @@ static const kv_override S29[] = {
     { 462, 0.67103f },  /* REVERB TIME */
     { 463, 0.35f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.64449f },  /* PATCH LEVEL */
     END
 };
 
@@ -2099,7 +2099,7 @@ static const kv_override S30[] = {
     { 462, 0.59982f },  /* REVERB TIME */
     { 463, 0.32f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -2125,7 +2125,7 @@ static const kv_override S31[] = {
     { 462, 0.51112f },  /* REVERB TIME */
     { 463, 0.22f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -2164,7 +2164,7 @@ static const kv_override S32[] = {
     { 462, 0.62892f },  /* REVERB TIME */
     { 463, 0.3f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -2212,7 +2212,7 @@ static const kv_override S33[] = {
     { 153, 2.0f },      /* B VELOCITY CURVE */
     { 443, 0.0f },      /* CHORUS SW */
     { 445, 0.0f },      /* REVERB SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.81793f },  /* PATCH LEVEL */
     END
 };
 
@@ -2260,7 +2260,7 @@ static const kv_override S34[] = {
     { 443, 0.0f },      /* CHORUS SW */
     { 445, 0.0f },      /* REVERB SW */
     { 407, 0.63333f },  /* EQ LOW GAIN */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.48052f },  /* PATCH LEVEL */
     END
 };
 
@@ -2325,7 +2325,7 @@ static const kv_override S35[] = {
     { 250, 2.0f },      /* C VELOCITY CURVE */
     { 443, 0.0f },      /* CHORUS SW */
     { 445, 0.0f },      /* REVERB SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.81183f },  /* PATCH LEVEL */
     END
 };
 
@@ -2372,7 +2372,7 @@ static const kv_override S36[] = {
     { 153, 2.0f },      /* B VELOCITY CURVE */
     { 443, 0.0f },      /* CHORUS SW */
     { 445, 0.0f },      /* REVERB SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.97211f },  /* PATCH LEVEL */
     END
 };
 
@@ -2419,7 +2419,7 @@ static const kv_override S37[] = {
     { 153, 2.0f },      /* B VELOCITY CURVE */
     { 443, 0.0f },      /* CHORUS SW */
     { 445, 0.0f },      /* REVERB SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.78112f },  /* PATCH LEVEL */
     END
 };
 
@@ -2566,7 +2566,7 @@ static const kv_override S39[] = {
     { 462, 0.56541f },  /* REVERB TIME */
     { 463, 0.22f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.63784f },  /* PATCH LEVEL */
     END
 };
 
@@ -2644,7 +2644,7 @@ static const kv_override S40[] = {
     { 462, 0.54553f },  /* REVERB TIME */
     { 463, 0.2f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.89067f },  /* PATCH LEVEL */
     END
 };
 
@@ -2690,7 +2690,7 @@ static const kv_override S41[] = {
     { 421, 1.0f },      /* DISTORTION SW */
     { 425, 6.0f },      /* DIST TYPE ("FUZZ DIST") */
     { 426, 0.6f },      /* DIST DRIVE */
-    { 427, 0.5f },      /* DIST LEVEL */
+    { 427, 0.3f },      /* DIST LEVEL */
     { 444, 1.0f },      /* DELAY SW */
     { 451, 0.34637f },  /* DELAY CENTER TAP */
     { 452, 0.2f },      /* DELAY CENTER LVL */
@@ -2707,7 +2707,7 @@ static const kv_override S41[] = {
     { 462, 0.54553f },  /* REVERB TIME */
     { 463, 0.18f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.7f },      /* PATCH LEVEL */
+    { 388, 0.37344f },  /* PATCH LEVEL */
     END
 };
 
@@ -2751,7 +2751,7 @@ static const kv_override S42[] = {
     { 462, 0.56541f },  /* REVERB TIME */
     { 463, 0.22f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.7f },      /* PATCH LEVEL */
+    { 388, 0.56231f },  /* PATCH LEVEL */
     END
 };
 
@@ -2800,7 +2800,7 @@ static const kv_override S43[] = {
     { 462, 0.5834f },   /* REVERB TIME */
     { 463, 0.28f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.80439f },  /* PATCH LEVEL */
     END
 };
 
@@ -2843,7 +2843,7 @@ static const kv_override S44[] = {
     { 462, 0.62892f },  /* REVERB TIME */
     { 463, 0.3f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.76465f },  /* PATCH LEVEL */
     END
 };
 
@@ -2880,7 +2880,7 @@ static const kv_override S45[] = {
     { 462, 0.64194f },  /* REVERB TIME */
     { 463, 0.32f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.77262f },  /* PATCH LEVEL */
     END
 };
 
@@ -2938,7 +2938,7 @@ static const kv_override S46[] = {
     { 462, 0.5233f },   /* REVERB TIME */
     { 463, 0.22f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.89529f },  /* PATCH LEVEL */
     END
 };
 
@@ -3027,7 +3027,7 @@ static const kv_override S47[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.56541f },  /* REVERB TIME */
     { 463, 0.25f },     /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.9467f },   /* PATCH LEVEL */
     END
 };
 
@@ -3076,7 +3076,7 @@ static const kv_override S48[] = {
     { 462, 0.62892f },  /* REVERB TIME */
     { 463, 0.3f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.81511f },  /* PATCH LEVEL */
     END
 };
 
@@ -3086,7 +3086,7 @@ static const kv_override S49[] = {
     { 1, 78.0f },       /* A WAVEFORM ("Glass Wave") */
     { 39, 0.7f },       /* A TVA LEVEL */
     { 40, 0.325f },     /* A PAN */
-    { 49, 0.3886f },    /* A A-ENV T1 */
+    { 49, 0.3371f },    /* A A-ENV T1 */
     { 53, 1.0f },       /* A A-ENV L1 */
     { 50, 0.47121f },   /* A A-ENV T2 */
     { 54, 0.925f },     /* A A-ENV L2 */
@@ -3098,7 +3098,7 @@ static const kv_override S49[] = {
     { 104, 0.625f },    /* B PITCH COARSE */
     { 136, 0.55f },     /* B TVA LEVEL */
     { 137, 0.675f },    /* B PAN */
-    { 146, 0.43499f },  /* B A-ENV T1 */
+    { 146, 0.3886f },   /* B A-ENV T1 */
     { 150, 1.0f },      /* B A-ENV L1 */
     { 147, 0.47121f },  /* B A-ENV T2 */
     { 151, 0.925f },    /* B A-ENV L2 */
@@ -3113,7 +3113,7 @@ static const kv_override S49[] = {
     { 195, 35.0f },     /* C WAVEFORM ("Bowed Glass") */
     { 201, 0.375f },    /* C PITCH COARSE */
     { 233, 0.5f },      /* C TVA LEVEL */
-    { 243, 0.47121f },  /* C A-ENV T1 */
+    { 243, 0.42673f },  /* C A-ENV T1 */
     { 247, 1.0f },      /* C A-ENV L1 */
     { 244, 0.47121f },  /* C A-ENV T2 */
     { 248, 0.925f },    /* C A-ENV L2 */
@@ -3144,7 +3144,7 @@ static const kv_override S49[] = {
     { 448, 0.48834f },  /* CHORUS DELAY */
     { 449, 0.5f },      /* CHORUS FEEDBACK */
     { 450, 0.3f },      /* CHORUS LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.79655f },  /* PATCH LEVEL */
     END
 };
 
@@ -3158,7 +3158,7 @@ static const kv_override S50[] = {
     { 24, 0.49069f },   /* A CUTOFF FREQ */
     { 25, 0.1f },       /* A RESONANCE */
     { 26, 0.55f },      /* A CUTOFF KEY FOLLOW */
-    { 49, 0.36521f },   /* A A-ENV T1 */
+    { 49, 0.32041f },   /* A A-ENV T1 */
     { 53, 1.0f },       /* A A-ENV L1 */
     { 50, 0.47121f },   /* A A-ENV T2 */
     { 54, 0.95f },      /* A A-ENV L2 */
@@ -3173,7 +3173,7 @@ static const kv_override S50[] = {
     { 121, 0.59069f },  /* B CUTOFF FREQ */
     { 122, 0.0f },      /* B RESONANCE */
     { 123, 0.4f },      /* B CUTOFF KEY FOLLOW */
-    { 146, 0.3886f },   /* B A-ENV T1 */
+    { 146, 0.35189f },  /* B A-ENV T1 */
     { 150, 1.0f },      /* B A-ENV L1 */
     { 147, 0.47121f },  /* B A-ENV T2 */
     { 151, 0.925f },    /* B A-ENV L2 */
@@ -3198,7 +3198,7 @@ static const kv_override S50[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.67103f },  /* REVERB TIME */
     { 463, 0.3f },      /* REVERB LEVEL */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 0.71732f },  /* PATCH LEVEL */
     END
 };
 
@@ -3207,7 +3207,7 @@ static const kv_override S51[] = {
     { 0, 1.0f },        /* A TONE SW */
     { 1, 23.0f },       /* A WAVEFORM ("Digi Pad") */
     { 39, 0.85f },      /* A TVA LEVEL */
-    { 49, 0.40882f },   /* A A-ENV T1 */
+    { 49, 0.36521f },   /* A A-ENV T1 */
     { 53, 1.0f },       /* A A-ENV L1 */
     { 50, 0.20421f },   /* A A-ENV T2 */
     { 54, 0.0f },       /* A A-ENV L2 */
@@ -3218,7 +3218,7 @@ static const kv_override S51[] = {
     { 98, 31.0f },      /* B WAVEFORM ("Strings") */
     { 136, 0.6f },      /* B TVA LEVEL */
     { 137, 0.7f },      /* B PAN */
-    { 146, 0.42673f },  /* B A-ENV T1 */
+    { 146, 0.3886f },   /* B A-ENV T1 */
     { 150, 1.0f },      /* B A-ENV L1 */
     { 147, 0.20421f },  /* B A-ENV T2 */
     { 151, 0.0f },      /* B A-ENV L2 */
@@ -3233,7 +3233,7 @@ static const kv_override S51[] = {
     { 462, 1.0f },      /* REVERB TIME */
     { 463, 0.55f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -3250,7 +3250,7 @@ static const kv_override S52[] = {
     { 58, 6.0f },       /* A LFO1 WAVEFORM ("RND") */
     { 59, 0.38845f },   /* A LFO1 RATE */
     { 65, 0.85f },      /* A LFO1 TVF DEPTH */
-    { 49, 0.3886f },    /* A A-ENV T1 */
+    { 49, 0.32041f },   /* A A-ENV T1 */
     { 53, 1.0f },       /* A A-ENV L1 */
     { 50, 0.47121f },   /* A A-ENV T2 */
     { 54, 0.9f },       /* A A-ENV L2 */
@@ -3264,7 +3264,7 @@ static const kv_override S52[] = {
     { 155, 7.0f },      /* B LFO1 WAVEFORM ("CHS") */
     { 156, 0.32507f },  /* B LFO1 RATE */
     { 163, 0.75f },     /* B LFO1 TVA DEPTH */
-    { 146, 0.43499f },  /* B A-ENV T1 */
+    { 146, 0.36521f },  /* B A-ENV T1 */
     { 150, 1.0f },      /* B A-ENV L1 */
     { 147, 0.47121f },  /* B A-ENV T2 */
     { 151, 0.9f },      /* B A-ENV L2 */
@@ -3284,7 +3284,7 @@ static const kv_override S52[] = {
     { 462, 0.73835f },  /* REVERB TIME */
     { 463, 0.4f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -3296,7 +3296,7 @@ static const kv_override S53[] = {
     { 58, 7.0f },       /* A LFO1 WAVEFORM ("CHS") */
     { 59, 0.2801f },    /* A LFO1 RATE */
     { 64, 0.70412f },   /* A LFO1 PITCH DEPTH */
-    { 49, 0.32041f },   /* A A-ENV T1 */
+    { 49, 0.22888f },   /* A A-ENV T1 */
     { 53, 1.0f },       /* A A-ENV L1 */
     { 50, 0.47121f },   /* A A-ENV T2 */
     { 54, 0.9f },       /* A A-ENV L2 */
@@ -3311,7 +3311,7 @@ static const kv_override S53[] = {
     { 156, 0.17174f },  /* B LFO1 RATE */
     { 161, 0.75f },     /* B LFO1 PITCH DEPTH */
     { 160, 0.0f },      /* B LFO1 KEY TRIG */
-    { 146, 0.32041f },  /* B A-ENV T1 */
+    { 146, 0.22888f },  /* B A-ENV T1 */
     { 150, 1.0f },      /* B A-ENV L1 */
     { 147, 0.47121f },  /* B A-ENV T2 */
     { 151, 0.9f },      /* B A-ENV L2 */
@@ -3342,7 +3342,7 @@ static const kv_override S53[] = {
     { 462, 1.0f },      /* REVERB TIME */
     { 463, 0.4f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.8f },      /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -3389,7 +3389,7 @@ static const kv_override S54[] = {
     { 462, 0.84949f },  /* REVERB TIME */
     { 463, 0.6f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -3437,7 +3437,7 @@ static const kv_override S55[] = {
     { 462, 0.4147f },   /* REVERB TIME */
     { 463, 0.2f },      /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 0.80639f },  /* PATCH LEVEL */
     END
 };
 
@@ -3532,7 +3532,7 @@ static const kv_override S57[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.5233f },   /* REVERB TIME */
     { 463, 0.22f },     /* REVERB LEVEL */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
@@ -3584,7 +3584,7 @@ static const kv_override S58[] = {
     { 461, 12.0f },     /* REVERB HF DAMP ("8 kHz") */
     { 462, 0.5233f },   /* REVERB TIME */
     { 463, 0.22f },     /* REVERB LEVEL */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 0.71663f },  /* PATCH LEVEL */
     END
 };
 
@@ -3636,7 +3636,7 @@ static const kv_override S59[] = {
     { 462, 0.56541f },  /* REVERB TIME */
     { 463, 0.25f },     /* REVERB LEVEL */
     { 443, 0.0f },      /* CHORUS SW */
-    { 388, 0.85f },     /* PATCH LEVEL */
+    { 388, 1.0f },      /* PATCH LEVEL */
     END
 };
 
