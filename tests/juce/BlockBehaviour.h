@@ -23,10 +23,3 @@ inline void PrintTo (const Build& build, std::ostream* os) { *os << build.name; 
 class BlockBehaviour : public ::testing::TestWithParam<Build>
 {
 };
-
-/** True when the bare engine makes a sound for a held note. Until the voices
-    render, the checks that need sound have nothing to measure. */
-bool engineSounds();
-
-#define SKIP_UNLESS_ENGINE_SOUNDS() \
-    if (! engineSounds()) GTEST_SKIP() << "the engine's voices render silence: nothing to measure yet"

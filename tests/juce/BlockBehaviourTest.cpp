@@ -1,7 +1,5 @@
 #include "BlockBehaviour.h"
 
-#include "kova_engine.h"
-
 #include <cmath>
 #include <vector>
 
@@ -90,34 +88,10 @@ juce::MidiMessage controller (int number, int value) { return juce::MidiMessage:
 int seconds (double s) { return (int) (s * rate); }
 } // namespace
 
-bool engineSounds()
-{
-    static const bool sounds = []
-    {
-        kv_engine* e = kv_create ((float) rate);
-        std::vector<float> values (KV_NPARAMS), left (4800), right (4800);
-        kv_preset_values (0, values.data());
-        for (int i = 0; i < KV_NPARAMS; ++i)
-            kv_set_param (e, i, values[(size_t) i]);
-        kv_note_on (e, 60, 0.8f);
-        float p = 0.0f;
-        for (int block = 0; block < 10; ++block)
-        {
-            kv_render (e, left.data(), right.data(), 4800);
-            for (size_t i = 0; i < left.size(); ++i)
-                p = std::max ({ p, std::abs (left[i]), std::abs (right[i]) });
-        }
-        kv_destroy (e);
-        return p > 1.0e-4f;
-    }();
-    return sounds;
-}
-
 TEST_P (BlockBehaviour, ANoteSoundsAndItsNoteOffReleasesIt)
 {
     Player player (GetParam());
     ASSERT_NE (player.processor, nullptr) << "the build did not load";
-    SKIP_UNLESS_ENGINE_SOUNDS();
     const auto held = player.render (seconds (0.5), { { 0, noteOn (60) } });
     const float heldPeak = peak (held, seconds (0.4), seconds (0.5));
     EXPECT_GT (heldPeak, 1.0e-3f) << "a held note should sound";
@@ -142,7 +116,6 @@ TEST_P (BlockBehaviour, ANoteStartsExactlyAtItsSampleOffset)
     const int offset = 300;
     const auto out = player.render (seconds (0.2), { { offset, noteOn (60) } });
     EXPECT_EQ (peak (out, 0, offset), 0.0f) << "no sample before the note's offset may sound";
-    SKIP_UNLESS_ENGINE_SOUNDS();
     EXPECT_GT (peak (out, offset, out.getNumSamples()), 1.0e-4f) << "the note should sound after its offset";
 }
 
@@ -159,7 +132,6 @@ TEST_P (BlockBehaviour, SustainPedalHoldsFrom64AndNotBelow)
     const auto free = play (GetParam(), -1);
     EXPECT_EQ (maxDifference (play (GetParam(), 63), free), 0.0f) << "a pedal at 63 should be up";
 
-    SKIP_UNLESS_ENGINE_SOUNDS();
     const auto held = play (GetParam(), 64);
     EXPECT_GT (peak (held, seconds (1.9), seconds (2.0)), 2.0f * peak (free, seconds (1.9), seconds (2.0)))
         << "a pedal at 64 should keep the released note sounding";
@@ -215,7 +187,6 @@ TEST_P (BlockBehaviour, ABlockWithoutChannelsStillTakesItsMidi)
     Player player (GetParam());
     player.render (blockSize, { { 0, noteOn (60) } }, 0);
     const auto out = player.render (seconds (0.3));
-    SKIP_UNLESS_ENGINE_SOUNDS();
     EXPECT_GT (peak (out, 0, out.getNumSamples()), 1.0e-4f) << "the note-on of the channel-less block should sound";
 }
 
@@ -227,7 +198,6 @@ TEST_P (BlockBehaviour, ABlockLongerThanAnnouncedRendersWhole)
     Player player (GetParam(), 2, announced);
     const auto out = player.render (4 * block, { { offset, noteOn (60) } }, 2, block);
     EXPECT_EQ (peak (out, 0, offset), 0.0f) << "no sample before the note's offset may sound";
-    SKIP_UNLESS_ENGINE_SOUNDS();
     for (int start = block; start < out.getNumSamples(); start += block)
         EXPECT_GT (peak (out, start + block - announced, start + block), 1.0e-4f)
             << "the end of the long block at " << start << " should sound too";

@@ -74,7 +74,6 @@ TEST (BlockProcessing, AnEventAtOrBeyondTheBlockEndSoundsFromTheNextBlock)
     late.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 512);
     EXPECT_EQ (p.blockPeak (late), 0.0f) << "the late note should not sound in its own block";
     EXPECT_EQ (p.processor.noteActivity.load(), 1) << "the late note should still be taken";
-    SKIP_UNLESS_ENGINE_SOUNDS();
     float next = 0.0f;
     for (int i = 0; i < 20; ++i)
         next = std::max (next, p.blockPeak());
@@ -86,7 +85,6 @@ class WithSound : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SKIP_UNLESS_ENGINE_SOUNDS();
         player.block (single (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100)));
         for (int i = 0; i < 20; ++i)
             player.block();
