@@ -67,6 +67,12 @@ public:
         be written. */
     int writePatch (const juce::String& name);
 
+    /** Imports the JD-990 patches of a SysEx file as user patches, one file
+        each, and selects the first one written. Returns how many were
+        written: 0 when the file cannot be read, is empty or larger than
+        16 MiB, holds no complete patch, or no patch file could be written. */
+    int importSyx (const juce::File& file);
+
     /** The editor settings of settings.xml: the last scale (-1 when unknown)
         and palette switch, and their savers (each keeps the other's value). */
     static float lastScale();

@@ -49,10 +49,10 @@ inline std::vector<std::string> bankLabels(char prefix)
 inline Bytes patchBytes(const std::string &name, int seed = 0)
 {
     Bytes slot(SLOT_BYTES);
-    for (int k = 0; k < SLOT_BYTES; k++)
-        slot[k] = (unsigned char)((k * 7 + seed * 13 + 1) % 128);
-    for (int k = 0; k < 16; k++)
-        slot[k] = k < (int)name.size() ? (unsigned char)name[k] : ' ';
+    for (size_t k = 0; k < slot.size(); k++)
+        slot[k] = (unsigned char)((k * 7 + (size_t)seed * 13 + 1) % 128);
+    for (size_t k = 0; k < 16; k++)
+        slot[k] = k < name.size() ? (unsigned char)name[k] : ' ';
     return slot;
 }
 
@@ -73,7 +73,7 @@ inline Bytes frame(uint32_t address, const Bytes &data, const Frame &f = {})
     unsigned sum = 0;
     for (size_t k = 5; k < m.size(); k++)
         sum += m[k];
-    m.push_back((unsigned char)((128 - sum % 128 + f.checksumError) % 128));
+    m.push_back((unsigned char)((128 - sum % 128 + (unsigned)f.checksumError) % 128));
     m.push_back(0xF7);
     return m;
 }
