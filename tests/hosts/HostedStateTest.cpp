@@ -2,10 +2,10 @@
 // fresh one restores, as a host does when it reopens a song.
 #include "BlockBehaviour.h"
 #include "HostedBuilds.h"
+#include "kova_engine.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 
 namespace juce
@@ -90,23 +90,28 @@ TEST_P (HostedState, AFreshInstanceRestoresParametersProgramAndSound)
 
     source->setCurrentProgram (38);
     settle (*source);
-    juce::Random random (7);
+    // A sound of its own on top of the program. The edits reach a VST3
+    // plug-in some blocks after the program; they leave alone what runs on by
+    // itself between notes (the chorus's sweep), whose phase would then differ
+    // from that of an instance that had the whole sound from its first block.
     const auto sourceParams = ownParameters (*source);
-    int n = 0;
-    for (const auto& [name, p] : sourceParams)
+    const std::pair<const char*, float> edits[] {
+        { "A CUTOFF FREQ", 0.61f }, { "A RESONANCE", 0.37f }, { "A PAN", 0.2f }, { "B TVA LEVEL", 0.55f },
+        { "C WAVEFORM", 30.0f / (KV_NWAVE - 1) }, { "REVERB TIME", 0.3f },  { "MASTER TUNE", 0.52f },
+    };
+    for (const auto& [name, v] : edits)
     {
-        if (++n % 5 != 0) // a sound of its own on top of the program
-            continue;
-        // a legal step for choices: the host keeps what it set, the plug-in snaps
-        const int steps = p->getNumSteps();
-        const float v = random.nextFloat();
-        p->setValueNotifyingHost (p->isDiscrete() || steps < 1000 ? std::round (v * (float) (steps - 1)) / (float) (steps - 1) : v);
+        ASSERT_EQ (sourceParams.count (name), 1u) << name;
+        sourceParams.at (name)->setValueNotifyingHost (v);
     }
     settle (*source);
 
     juce::MemoryBlock state;
     source->getStateInformation (state);
     target->setStateInformation (state.getData(), (int) state.getSize());
+    // as many blocks as the source played, so that the parts of the engine
+    // that run on by themselves stand at the same place in both
+    settle (*target);
     settle (*target);
 
     // The restored instance saves exactly what it was given: the program
