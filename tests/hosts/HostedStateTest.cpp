@@ -132,7 +132,6 @@ TEST_P (HostedState, AFreshInstanceRestoresParametersProgramAndSound)
         EXPECT_NEAR (it->second->getValue(), p->getValue(), 1e-6f) << name;
     }
 
-    SKIP_UNLESS_ENGINE_SOUNDS();
     source->prepareToPlay (48000.0, 512); // both from silence
     target->prepareToPlay (48000.0, 512);
     const auto expected = play (*source);
