@@ -59,7 +59,7 @@ void chorus(kv_fx *fx, const kv_fx_targets *t, float *left, float *right)
     float o[2];
     for (int c = 0; c < 2; c++) {   /* the right line half a cycle on */
         float p = phase_step(fx->chorus_phase, 0.5f * (float)c);
-        float d = fminf((float)(fx->chorus_len - 4), chorus_lfo(p) * span + base);
+        float d = minf((float)(fx->chorus_len - 4), chorus_lfo(p) * span + base);
         float v = line_read(fx->chorus_buf[c], fx->chorus_len, fx->chorus_pos, d);
         fx->chorus_smooth[c] += (v - fx->chorus_smooth[c]) * 0.55f;
         o[c] = fx->chorus_smooth[c];
@@ -87,7 +87,7 @@ void delay(kv_fx *fx, const kv_fx_targets *t, float *left, float *right)
     float r = fx->sample_rate;
     float y[3];
     for (int k = 0; k < 3; k++) {   /* centre, left, right */
-        float target = fminf((float)(fx->delay_len - 4), fmaxf(1.0f, r * t->dl_time[k]));
+        float target = minf((float)(fx->delay_len - 4), fmaxf(1.0f, r * t->dl_time[k]));
         if (fx->delay_cur[k] < 0.0f)
             fx->delay_cur[k] = target;
         else

@@ -29,9 +29,19 @@ static inline float bq_run(kv_bq *bq, float x, int c)
     return y;
 }
 
+/* fminf(fmaxf(x, lo), hi) by comparisons, so that per-sample uses call no
+ * library function; a NaN comes out as lo. */
 static inline float clampf(float x, float lo, float hi)
 {
-    return fminf(fmaxf(x, lo), hi);   /* a NaN comes out as lo */
+    float y = x > lo ? x : lo;
+    return y < hi ? y : hi;
+}
+
+/* fminf(a, b) for a that is a number: b when it is smaller, else a (a NaN b
+ * gives a). */
+static inline float minf(float a, float b)
+{
+    return b < a ? b : a;
 }
 
 static inline int clampi(int x, int lo, int hi)

@@ -108,7 +108,7 @@ static void combs(kv_fx *fx, const rv_block *rv, float a, float b, float *y)
         if (i & 1)
             mod *= 1.5f;
         float v = line_read(fx->comb_buf[i], fx->comb_len[i], fx->comb_pos[i],
-                            fminf((float)(fx->comb_len[i] - 4), rv->comb_base[i] + mod));
+                            minf((float)(fx->comb_len[i] - 4), rv->comb_base[i] + mod));
         fx->comb_damp[i] += (v - fx->comb_damp[i]) * rv->damp;
         y[i] = fx->comb_damp[i] * rv->comb_gain[i];
         sum += y[i];
