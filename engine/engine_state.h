@@ -218,7 +218,11 @@ void kv_waves_build(void);
 float table_read(int shape, float level, float pos);
 
 /* Wave families (generators.c and the family files).
- * wave_step: one sample of a tone's generator, its attack noise included.
+ * wave_run: m samples (m <= KV_SLICE) of a tone's generator, its attack
+ *   noise included, at increments inc[], wavetable levels level[] and phase
+ *   offsets offset[] (NULL: none); wrapped[] and phase[] get the main
+ *   phase's cycle ends and its value after each step.
+ * wave_step: one sample of wave_run.
  * wave_fire: the family start-up when a tone fires (string excitation,
  *   partial set-up) and the per-fire levels (attack, one-shots, FM indices).
  * wave_decay: the attack transient's decays and the tone's slow walk; runs
@@ -226,6 +230,8 @@ float table_read(int shape, float level, float pos);
  * wave_control: after the pitch: FM index decay, the attack-noise and noise
  *   band coefficients for the tone's frequency freq (Hz).
  * tone_walk: the slow random walk (-1..1) that analog waves add to the pitch. */
+void wave_run(kv_tone *t, const kv_wave *w, const float *inc, const float *level,
+              const float *offset, int m, float rate, float *out, int *wrapped, float *phase);
 float wave_step(kv_tone *t, const kv_wave *w, float inc, float level, float offset,
                 int *wrapped, float rate);
 void wave_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);

@@ -57,6 +57,15 @@ static float time_of(float p)
     return p > 0.0f ? 30.0f * powf(p, 3.6f) + 0.0015f : 0.0f;
 }
 
+void env_levels(const kv_engine *e, int tone, int which, float levels[4])
+{
+    const env_rows *r = &ENV_ROWS[which];
+    for (int s = 0; s < 4; s++) {
+        float level = r->l[s] < 0 ? 0.0f : tone_param(e, tone, r->l[s]);
+        levels[s] = r->bipolar ? 2.0f * (level - 0.5f) : level;
+    }
+}
+
 void env_times(const kv_engine *e, int tone, int which, float times[4], float levels[4],
                float note, float vc)
 {
@@ -68,11 +77,10 @@ void env_times(const kv_engine *e, int tone, int which, float times[4], float le
     for (int s = 0; s < 4; s++) {
         float time = r->t[s] < 0 ? 0.0f : time_of(tone_param(e, tone, r->t[s]));
         times[s] = time * (s == 0 ? velo : key);
-        float level = r->l[s] < 0 ? 0.0f : tone_param(e, tone, r->l[s]);
-        levels[s] = r->bipolar ? 2.0f * (level - 0.5f) : level;
     }
     if (which == ENV_TVA)
         times[3] += TVA_MIN_RELEASE;
+    env_levels(e, tone, which, levels);
 }
 
 /* The start level of the pitch envelope, -1..1. */
@@ -86,6 +94,11 @@ float penv_start(const kv_engine *e, int tone)
 static float segment_inc(float time, float rate)
 {
     return time > 0.0f ? 1.0f / (time * rate) : 2.0f;
+}
+
+int env_segment_ends(const kv_env *env, int n)
+{
+    return env->stage < ENV_SUSTAIN && env->phase + (float)n * env->inc >= 1.0f;
 }
 
 float env_run(kv_env *env, const float times[4], const float levels[4], int n, float rate)

@@ -31,30 +31,71 @@ static float soft_limit(float y)
     return copysignf(fminf(1.6f, 1.1f + 0.3f * (mag - 1.1f)), y);
 }
 
-float tvf(kv_tone *t, int mode, float g, float x)
+/* The filter state of one tone, held in locals through a run. */
+typedef struct tvf_state {
+    float svf_band, svf_low, pre_band, pre_low;
+} tvf_state;
+
+static inline float tvf_sample(tvf_state *f, int mode, float r, float g, float x)
 {
-    float r = t->damping, low, pre_low, y;
+    float low, pre_low, y;
     if (mode == MODE_LPF) {
-        svf_stage(&t->pre_band, &t->pre_low, g, BUTTERWORTH_DAMPING, x, &pre_low);
-        svf_stage(&t->svf_band, &t->svf_low, g, r, pre_low, &low);
+        svf_stage(&f->pre_band, &f->pre_low, g, BUTTERWORTH_DAMPING, x, &pre_low);
+        svf_stage(&f->svf_band, &f->svf_low, g, r, pre_low, &low);
         y = low;
     } else if (mode == MODE_BPF) {
-        float band = svf_stage(&t->svf_band, &t->svf_low, g, r, x, &low);
+        float band = svf_stage(&f->svf_band, &f->svf_low, g, r, x, &low);
         y = r >= 0.5f ? band * 2.0f * r : band;
     } else {
-        float pre_band = svf_stage(&t->pre_band, &t->pre_low, g, BUTTERWORTH_DAMPING, x, &pre_low);
+        float pre_band = svf_stage(&f->pre_band, &f->pre_low, g, BUTTERWORTH_DAMPING, x, &pre_low);
         float u = x - BUTTERWORTH_DAMPING * pre_band - pre_low;
-        float band = svf_stage(&t->svf_band, &t->svf_low, g, r, u, &low);
+        float band = svf_stage(&f->svf_band, &f->svf_low, g, r, u, &low);
         y = u - r * band - low;
     }
-    t->svf_band = fmaxf(-6.0f, fminf(6.0f, t->svf_band));
+    /* Kept in -6..6 by comparisons (no library call per sample); a state
+     * that is not a number is caught just below. */
+    f->svf_band = f->svf_band > 6.0f ? 6.0f : f->svf_band < -6.0f ? -6.0f : f->svf_band;
     /* A state that is no longer a number would silence the tone for good:
      * start the filter afresh instead. */
-    if (!isfinite(t->svf_band + t->svf_low + t->pre_band + t->pre_low + y)) {
-        t->svf_band = t->svf_low = t->pre_band = t->pre_low = 0.0f;
+    if (!isfinite(f->svf_band + f->svf_low + f->pre_band + f->pre_low + y)) {
+        *f = (tvf_state){ 0.0f, 0.0f, 0.0f, 0.0f };
         return 0.0f;
     }
     return soft_limit(y);
+}
+
+/* The coefficient moves linearly from the last control update's. */
+void tvf_run(kv_tone *t, int mode, const float *x, float *y, int m)
+{
+    tvf_state f = { t->svf_band, t->svf_low, t->pre_band, t->pre_low };
+    float r = t->damping, from = t->cut_prev, to = t->cut;
+    /* One loop per mode, so that the mode is not tested per sample. */
+#define TVF_LOOP(MODE)                                                      \
+    for (int i = 0; i < m; i++) {                                           \
+        float g = from + (to - from) * ((float)i / (float)m);               \
+        y[i] = tvf_sample(&f, MODE, r, g, x[i]);                            \
+    }
+    switch (mode) {
+    case MODE_LPF: TVF_LOOP(MODE_LPF) break;
+    case MODE_BPF: TVF_LOOP(MODE_BPF) break;
+    default: TVF_LOOP(MODE_HPF) break;
+    }
+#undef TVF_LOOP
+    t->svf_band = f.svf_band;
+    t->svf_low = f.svf_low;
+    t->pre_band = f.pre_band;
+    t->pre_low = f.pre_low;
+}
+
+float tvf(kv_tone *t, int mode, float g, float x)
+{
+    tvf_state f = { t->svf_band, t->svf_low, t->pre_band, t->pre_low };
+    float y = tvf_sample(&f, mode, t->damping, g, x);
+    t->svf_band = f.svf_band;
+    t->svf_low = f.svf_low;
+    t->pre_band = f.pre_band;
+    t->pre_low = f.pre_low;
+    return y;
 }
 
 void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)

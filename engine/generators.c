@@ -7,6 +7,7 @@
 #include <math.h>
 #include <stddef.h>
 #include "rng.h"
+#include "wavetable_read.h"
 
 #define TWO_PI (2.0f * (float)KV_PI)
 
@@ -35,34 +36,48 @@ const float *wave_attack(const kv_wave *w)
 
 /* Unison: n table oscillators spread over detune cents, each with its own
  * slow vibrato (0.22 %), summed at equal loudness (1 / sqrt n). The main
- * phase still runs for sync and cross-modulation but is not heard. */
-static float unison(kv_tone *t, const kv_wave *w, int n, float inc, float level, float offset,
-                    float rate)
+ * phase still runs for sync and cross-modulation but is not heard. Each
+ * oscillator runs through the whole slice in turn; the sum per sample adds
+ * them in oscillator order as before. */
+static void unison(kv_tone *t, const kv_wave *w, int n, const float *inc, const kv_span *span,
+                   const float *offset, int m, float rate, float *out)
 {
     float half = (float)((n - 1) / 2 + 1);
-    float sum = 0.0f;
+    float sum[KV_SLICE];
+    for (int i = 0; i < m; i++)
+        sum[i] = 0.0f;
     for (int j = 0; j < n; j++) {
         float r = j == 0 ? 0.0f : (float)((j + 1) / 2) / half * (j % 2 ? 1.0f : -1.0f);
         r += 0.15f * t->uni_spread[j];
-        t->uni_vib_phase[j] = wrap_unit(t->uni_vib_phase[j] + t->uni_vib_rate[j] / rate);
         /* 0.000578 per cent: the slope of 2^(c / 1200) at 0 */
-        float step = inc * (1.0f + r * w->detune * 0.000578f + 0.0022f * sinf(TWO_PI * t->uni_vib_phase[j]));
-        t->uni_phase[j] = wrap_unit(t->uni_phase[j] + step);
-        sum += table_read(w->sub, level, t->uni_phase[j] + offset);
+        float detune = 1.0f + r * w->detune * 0.000578f;
+        float vib_step = t->uni_vib_rate[j] / rate;
+        float vib = t->uni_vib_phase[j], phase = t->uni_phase[j];
+        for (int i = 0; i < m; i++) {
+            vib = wrap_unit(vib + vib_step);
+            phase = wrap_unit(phase + inc[i] * (detune + 0.0022f * sinf(TWO_PI * vib)));
+            sum[i] += span_read(span, i, phase + offset[i]);
+        }
+        t->uni_vib_phase[j] = vib;
+        t->uni_phase[j] = phase;
     }
-    return sum / sqrtf((float)n) * 0.85f;
+    float gain = sqrtf((float)n);
+    for (int i = 0; i < m; i++)
+        out[i] = sum[i] / gain * 0.85f;
 }
 
-static float wavetable(kv_tone *t, const kv_wave *w, float inc, float level, float q, float offset,
-                       float rate)
+static void wavetable(kv_tone *t, const kv_wave *w, const float *inc, const float *level,
+                      const float *phase, const float *offset, int m, float rate, float *out)
 {
+    kv_span span;
+    table_span(w->sub, level, m, &span);
     int n = w->unison < KV_UNISON ? w->unison : KV_UNISON;
-    float out = n > 1 ? unison(t, w, n, inc, level, offset, rate) : table_read(w->sub, level, q);
-    if (w->noise > 0.0f) {
-        float b = noise_bandpass(rng_draw(&t->rng), t->noise_coef, 1.2f, &t->noise_band, &t->noise_low);
-        out += w->noise * 2.0f * b;
+    if (n > 1) {
+        unison(t, w, n, inc, &span, offset, m, rate, out);
+        return;
     }
-    return out;
+    for (int i = 0; i < m; i++)
+        out[i] = span_read(&span, i, phase[i] + offset[i]);
 }
 
 /* Two- and three-operator FM; the indices fm_index (main) and fm_index2
@@ -118,35 +133,93 @@ static float analog(kv_tone *t, const kv_wave *w, float inc)
     return t->analog_prev;
 }
 
-float wave_step(kv_tone *t, const kv_wave *w, float inc, float level, float offset,
-                int *wrapped, float rate)
+/* The breath noise of the wavetable family and the attack transient of a
+ * run: their band-passes are set once, as their coefficients change only at
+ * control updates. */
+typedef struct transient_set {
+    int breath, attack;
+    float breath_gain, attack_gain;
+    kv_band breath_band, attack_band;
+} transient_set;
+
+static transient_set transients_prepare(const kv_tone *t, const kv_wave *w)
+{
+    const float *a = wave_attack(w);
+    transient_set s;
+    s.breath = w->family == KV_FAM_TABLE && w->noise > 0.0f;
+    s.breath_gain = w->noise * 2.0f;
+    s.breath_band = band_prepare(t->noise_coef, 1.2f);
+    s.attack = a != NULL && a[ATK_LEVEL] > 0.0f && t->attack_level > 0.0005f;
+    s.attack_gain = s.attack ? a[ATK_LEVEL] * 2.2f * t->attack_level : 0.0f;
+    s.attack_band = band_prepare(t->attack_coef, 1.0f);
+    return s;
+}
+
+/* Adds them to one sample of the family; their draws keep their order per
+ * sample. */
+static float transients(kv_tone *t, const transient_set *s, float out)
+{
+    if (s->breath)
+        out += s->breath_gain * band_run(&s->breath_band, rng_draw(&t->rng), &t->noise_band, &t->noise_low);
+    if (s->attack)
+        out += s->attack_gain * band_run(&s->attack_band, rng_draw(&t->rng), &t->attack_band, &t->attack_low);
+    return out;
+}
+
+/* One sample of the families that run sample by sample; t->phase is the
+ * main phase after this sample's step. */
+static float family_step(kv_tone *t, const kv_wave *w, float inc, float offset, float rate)
+{
+    float theta = TWO_PI * t->phase;
+    switch (w->family) {
+    case KV_FAM_STRING: return string_step(t, w, inc);
+    case KV_FAM_FM: return fm(t, w, inc, theta, t->phase + offset);
+    case KV_FAM_NOISE: return noise_step(t, w, inc, rate);
+    default: return analog(t, w, inc);
+    }
+}
+
+void wave_run(kv_tone *t, const kv_wave *w, const float *inc_in, const float *level,
+              const float *offset_in, int m, float rate, float *out, int *wrapped, float *phase)
 {
     /* Callers keep inc within 0..0.45 and offset small; anything else (not a
      * number included) is held here so no state can turn non-finite. */
-    inc = fminf(fmaxf(inc, 0.0f), 0.5f);
-    if (!(fabsf(offset) < 1000.0f))
-        offset = 0.0f;
-    float next = t->phase + inc;
-    *wrapped = next >= 1.0f;
-    t->phase = wrap_unit(next);
-    float theta = TWO_PI * t->phase;
-    float q = t->phase + offset;
-
-    float out;
-    switch (w->family) {
-    case KV_FAM_TABLE: out = wavetable(t, w, inc, level, q, offset, rate); break;
-    case KV_FAM_MODAL: out = modal_step(t, inc, offset); break;
-    case KV_FAM_STRING: out = string_step(t, w, inc); break;
-    case KV_FAM_FM: out = fm(t, w, inc, theta, q); break;
-    case KV_FAM_NOISE: out = noise_step(t, w, inc, rate); break;
-    default: out = analog(t, w, inc); break;
+    float inc[KV_SLICE], offset[KV_SLICE];
+    float p = t->phase;
+    for (int i = 0; i < m; i++) {
+        float v = inc_in[i];
+        inc[i] = v > 0.0f ? (v < 0.5f ? v : 0.5f) : 0.0f;
+        float o = offset_in != NULL ? offset_in[i] : 0.0f;
+        offset[i] = fabsf(o) < 1000.0f ? o : 0.0f;
+        float next = p + inc[i];
+        wrapped[i] = next >= 1.0f;
+        p = wrap_unit(next);
+        phase[i] = p;
     }
 
-    const float *a = wave_attack(w);
-    if (a != NULL && a[ATK_LEVEL] > 0.0f && t->attack_level > 0.0005f) {
-        float b = noise_bandpass(rng_draw(&t->rng), t->attack_coef, 1.0f, &t->attack_band, &t->attack_low);
-        out += a[ATK_LEVEL] * 2.2f * t->attack_level * b;
+    transient_set ts = transients_prepare(t, w);
+    if (w->family == KV_FAM_TABLE || w->family == KV_FAM_MODAL) {
+        if (w->family == KV_FAM_TABLE)
+            wavetable(t, w, inc, level, phase, offset, m, rate, out);
+        else
+            modal_run(t, inc, offset, m, out);
+        if (ts.breath || ts.attack)
+            for (int i = 0; i < m; i++)
+                out[i] = transients(t, &ts, out[i]);
+    } else {
+        for (int i = 0; i < m; i++) {
+            t->phase = phase[i];
+            out[i] = transients(t, &ts, family_step(t, w, inc[i], offset[i], rate));
+        }
     }
+    t->phase = p;
+}
+
+float wave_step(kv_tone *t, const kv_wave *w, float inc, float level, float offset,
+                int *wrapped, float rate)
+{
+    float out, phase;
+    wave_run(t, w, &inc, &level, &offset, 1, rate, &out, wrapped, &phase);
     return out;
 }
 

@@ -33,6 +33,27 @@ const float *wave_attack(const kv_wave *w);
  * states s1, s2; returns the band output. */
 float noise_bandpass(float x, float g, float k, float *s1, float *s2);
 
+/* The band-pass's coefficients, prepared once for a run of samples at one
+ * setting. The coefficient is held to g * k <= 0.9: above g * k = 1 this
+ * form's feedback grows without bound (high bands, low rates). */
+typedef struct kv_band { float g, k, den; } kv_band;
+
+static inline kv_band band_prepare(float g, float k)
+{
+    g = g > 0.0f ? g : 0.0f;   /* not a number: 0 */
+    if (k > 0.0f && g > 0.9f / k)
+        g = 0.9f / k;
+    return (kv_band){ g, k, 1.0f + g * (g + k) };
+}
+
+static inline float band_run(const kv_band *c, float x, float *s1, float *s2)
+{
+    float b = (*s1 + c->g * (x - *s2 - c->k * *s1)) / c->den;
+    *s1 = 2.0f * b - *s1;
+    *s2 = 2.0f * (c->g * b + *s2) - *s2;
+    return b;
+}
+
 /* A phase kept to 0..1 by its fractional part (any step size, negative
  * ones included); what is not a number reads 0. Most calls are already in
  * range and skip the floor. */
@@ -46,7 +67,7 @@ static inline float wrap_unit(float phase)
 
 /* Family start-up at fire and one sample of each family. */
 void modal_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);
-float modal_step(kv_tone *t, float inc, float offset);
+void modal_run(kv_tone *t, const float *inc, const float *offset, int m, float *out);
 void string_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);
 float string_step(kv_tone *t, const kv_wave *w, float inc);
 float noise_step(kv_tone *t, const kv_wave *w, float inc, float rate);

@@ -5,17 +5,10 @@
 #include <math.h>
 #include "rng.h"
 
-/* The coefficient is held to g * k <= 0.9: above g * k = 1 this form's
- * feedback grows without bound (high bands, low rates). */
 float noise_bandpass(float x, float g, float k, float *s1, float *s2)
 {
-    g = fmaxf(g, 0.0f);
-    if (k > 0.0f)
-        g = fminf(g, 0.9f / k);
-    float b = (*s1 + g * (x - *s2 - k * *s1)) / (1.0f + g * (g + k));
-    *s1 = 2.0f * b - *s1;
-    *s2 = 2.0f * (g * b + *s2) - *s2;
-    return b;
+    kv_band c = band_prepare(g, k);
+    return band_run(&c, x, s1, s2);
 }
 
 /* Refined pink filter: seven one-pole states, about -3 dB per octave. */

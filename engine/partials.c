@@ -55,18 +55,29 @@ void modal_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, floa
     t->part_count = n;
 }
 
-/* Partials at or above 0.24 cycles per sample are skipped: they would alias. */
-float modal_step(kv_tone *t, float inc, float offset)
+/* Partials at or above 0.24 cycles per sample are skipped: they would alias.
+ * Each partial runs through the slice in turn; the sum per sample adds them
+ * in partial order. */
+void modal_run(kv_tone *t, const float *inc, const float *offset, int m, float *out)
 {
-    float sum = 0.0f;
+    float sum[KV_SLICE];
+    for (int i = 0; i < m; i++)
+        sum[i] = 0.0f;
     int n = t->part_count < KV_PARTIALS ? t->part_count : KV_PARTIALS;
-    for (int i = 0; i < n; i++) {
-        float s = inc * t->part_ratio[i];
-        if (!(s < 0.24f))
-            continue;
-        t->part_phase[i] = wrap_unit(t->part_phase[i] + s);
-        t->part_level[i] *= t->part_decay[i];
-        sum += sinf(2.0f * (float)KV_PI * (t->part_phase[i] + offset)) * t->part_amp[i] * t->part_level[i];
+    for (int k = 0; k < n; k++) {
+        float ratio = t->part_ratio[k], amp = t->part_amp[k], decay = t->part_decay[k];
+        float phase = t->part_phase[k], level = t->part_level[k];
+        for (int i = 0; i < m; i++) {
+            float s = inc[i] * ratio;
+            if (!(s < 0.24f))
+                continue;
+            phase = wrap_unit(phase + s);
+            level *= decay;
+            sum[i] += sinf(2.0f * (float)KV_PI * (phase + offset[i])) * amp * level;
+        }
+        t->part_phase[k] = phase;
+        t->part_level[k] = level;
     }
-    return 0.8f * sum;
+    for (int i = 0; i < m; i++)
+        out[i] = 0.8f * sum[i];
 }

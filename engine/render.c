@@ -53,8 +53,13 @@ void tone_control(kv_engine *e, kv_voice *v, int tone, int m)
 
     float times[3][4], levels[3][4];
     kv_env *envs[3] = { &t->penv, &t->fenv, &t->aenv };
+    /* The times are read only where a segment starts: a time changed in the
+     * middle of a segment does not change that segment. */
     for (int which = ENV_PITCH; which <= ENV_TVA; which++) {
-        env_times(e, tone, which, times[which], levels[which], v->glide_pitch, mods.vc);
+        if (t->release_pending || env_segment_ends(envs[which], m))
+            env_times(e, tone, which, times[which], levels[which], v->glide_pitch, mods.vc);
+        else
+            env_levels(e, tone, which, levels[which]);
         env_run(envs[which], times[which], levels[which], m, rate);
     }
     if (t->release_pending && t->aenv.stage == ENV_SUSTAIN) {
@@ -111,111 +116,151 @@ static void read_setup(const kv_engine *e, voice_setup *s)
     }
 }
 
-/* The master's cycle for its slaves in this sample. */
+/* The sync master's steps over a slice, for its slaves. */
 typedef struct sync_state {
-    int wrapped;
-    float inc, phase;
+    int wrapped[KV_SLICE];
+    float inc[KV_SLICE], phase[KV_SLICE];
 } sync_state;
 
-/* One sample of tone c's generator, or 0 with *valid cleared. */
-static float generate(kv_engine *e, kv_tone *t, const voice_setup *s, int c, float x,
-                      sync_state *sync, int *valid)
+/* A slice of tone c's generator into out[]; 0 when the tone does not sound
+ * (returns 0 then). Without FXM or sync the generator runs through the whole
+ * slice at once; with them every sample depends on the one before (FXM on
+ * the tone's last output, sync on the master's wrap) and it runs sample by
+ * sample. */
+static int generate(kv_engine *e, kv_tone *t, const voice_setup *s, int c, int m, sync_state *sync,
+                    float *out)
 {
-    *valid = t->active && t->delay_state == 0;
-    if (!*valid)
-        return 0.0f;
-    float inc = lerp(t->inc_prev, t->inc, x);
-    if (s->slave[c] && sync->wrapped)
-        t->phase = sync->inc > 0.0f ? inc * (sync->phase / sync->inc) : 0.0f;
-    float offset = 0.0f;
-    if (s->fxm_depth[c] > 0.0f) {
-        float r = s->fxm_ratio[c] * t->phase;
-        float square = r - floorf(r) < 0.5f ? 1.0f : -1.0f;
-        offset = s->fxm_depth[c] * (0.6f * t->last_out + 0.4f * square);
+    if (!(t->active && t->delay_state == 0)) {
+        if (c == s->master)
+            for (int i = 0; i < m; i++)
+                sync->wrapped[i] = 0;
+        return 0;
     }
-    int wrapped;
-    float out = wave_step(t, s->wave[c], inc, lerp(t->table_prev, t->table_level, x), offset,
-                          &wrapped, e->internal_rate);
-    t->last_out = out;
+    const kv_wave *w = s->wave[c];
+    float rate = e->internal_rate;
+    float inc[KV_SLICE], level[KV_SLICE], phase[KV_SLICE];
+    int wrapped[KV_SLICE];
+    for (int i = 0; i < m; i++) {
+        float x = (float)i / (float)m;
+        inc[i] = lerp(t->inc_prev, t->inc, x);
+        level[i] = lerp(t->table_prev, t->table_level, x);
+    }
+    if (s->fxm_depth[c] > 0.0f || s->slave[c]) {
+        for (int i = 0; i < m; i++) {
+            if (s->slave[c] && sync->wrapped[i])
+                t->phase = sync->inc[i] > 0.0f ? inc[i] * (sync->phase[i] / sync->inc[i]) : 0.0f;
+            float offset = 0.0f;
+            if (s->fxm_depth[c] > 0.0f) {
+                float r = s->fxm_ratio[c] * t->phase;
+                float square = r - floorf(r) < 0.5f ? 1.0f : -1.0f;
+                offset = s->fxm_depth[c] * (0.6f * t->last_out + 0.4f * square);
+            }
+            wave_run(t, w, &inc[i], &level[i], &offset, 1, rate, &out[i], &wrapped[i], &phase[i]);
+            t->last_out = out[i];
+        }
+    } else {
+        wave_run(t, w, inc, level, NULL, m, rate, out, wrapped, phase);
+        t->last_out = out[m - 1];
+    }
     if (c == s->master) {
-        sync->wrapped = wrapped;
-        sync->inc = inc;
-        sync->phase = t->phase;
+        for (int i = 0; i < m; i++) {
+            sync->wrapped[i] = wrapped[i];
+            sync->inc[i] = inc[i];
+            sync->phase[i] = phase[i];
+        }
     }
-    return out;
+    return 1;
 }
 
-/* Adds one tone pair into the left and right sums. */
-static void mix_pair(kv_tone *tp, kv_tone *ts, const float raw[2], const int valid[2], int type,
-                     const int mode[2], float x, float *left, float *right)
+/* The amplifier gain of sample i of m, moving linearly from the last
+ * control update's. */
+static float amp_at(const kv_tone *t, int i, int m)
 {
-    float gp = lerp(tp->cut_prev, tp->cut, x), gs = lerp(ts->cut_prev, ts->cut, x);
-    float ap = lerp(tp->amp_prev, tp->amp, x), as = lerp(ts->amp_prev, ts->amp, x);
-    float p = raw[0], s = raw[1], sig;
+    return lerp(t->amp_prev, t->amp, (float)i / (float)m);
+}
+
+/* One tone alone: filtered, scaled, panned into the sums. */
+static void mix_tone(kv_tone *t, int mode, float *raw, int m, float *left, float *right)
+{
+    tvf_run(t, mode, raw, raw, m);
+    for (int i = 0; i < m; i++) {
+        float y = raw[i] * amp_at(t, i, m);
+        left[i] += y * t->pan_left;
+        right[i] += y * t->pan_right;
+    }
+}
+
+/* Adds one tone pair (primary p, secondary s) into the left and right sums. */
+static void mix_pair(kv_tone *tp, kv_tone *ts, float *p, float *s, const int valid[2], int type,
+                     const int mode[2], int m, float *left, float *right)
+{
     if (!valid[0] || !valid[1] || type == TYPE_1) {
-        if (valid[0]) {
-            float y = tvf(tp, mode[0], gp, p) * ap;
-            *left += y * tp->pan_left;
-            *right += y * tp->pan_right;
-        }
-        if (valid[1]) {
-            float y = tvf(ts, mode[1], gs, s) * as;
-            *left += y * ts->pan_left;
-            *right += y * ts->pan_right;
-        }
+        if (valid[0])
+            mix_tone(tp, mode[0], p, m, left, right);
+        if (valid[1])
+            mix_tone(ts, mode[1], s, m, left, right);
         return;
     }
+    float sig[KV_SLICE];
     switch (type) {
     case TYPE_2:   /* P added to S, both filters in series */
-        sig = tvf(ts, mode[1], gs, tvf(tp, mode[0], gp, p * ap + s)) * as;
-        break;
     case TYPE_3:   /* ring modulation, then both filters */
-        sig = tvf(ts, mode[1], gs, tvf(tp, mode[0], gp, RING * p * ap * s)) * as;
-        break;
     case TYPE_4:   /* ring modulation plus S */
-        sig = tvf(ts, mode[1], gs, tvf(tp, mode[0], gp, RING * p * ap * s + s)) * as * 0.75f;
+        for (int i = 0; i < m; i++) {
+            float ap = amp_at(tp, i, m);
+            sig[i] = type == TYPE_2 ? p[i] * ap + s[i]
+                   : type == TYPE_3 ? RING * p[i] * ap * s[i]
+                   : RING * p[i] * ap * s[i] + s[i];
+        }
+        tvf_run(tp, mode[0], sig, sig, m);
+        tvf_run(ts, mode[1], sig, sig, m);
+        for (int i = 0; i < m; i++)
+            sig[i] = type == TYPE_4 ? sig[i] * amp_at(ts, i, m) * 0.75f : sig[i] * amp_at(ts, i, m);
         break;
-    case TYPE_5: { /* each filtered, then ring-modulated */
-        float fp = tvf(tp, mode[0], gp, p);
-        sig = RING * fp * ap * tvf(ts, mode[1], gs, s) * as;
+    case TYPE_5:   /* each filtered, then ring-modulated */
+        tvf_run(tp, mode[0], p, p, m);
+        tvf_run(ts, mode[1], s, s, m);
+        for (int i = 0; i < m; i++)
+            sig[i] = RING * p[i] * amp_at(tp, i, m) * s[i] * amp_at(ts, i, m);
+        break;
+    default:       /* TYPE 6: ring modulation plus S, each filtered */
+        tvf_run(tp, mode[0], p, p, m);
+        tvf_run(ts, mode[1], s, s, m);
+        for (int i = 0; i < m; i++)
+            sig[i] = (RING * p[i] * amp_at(tp, i, m) * s[i] + s[i]) * amp_at(ts, i, m);
         break;
     }
-    default: {     /* TYPE 6: ring modulation plus S, each filtered */
-        float fp = tvf(tp, mode[0], gp, p);
-        float fs = tvf(ts, mode[1], gs, s);
-        sig = (RING * fp * ap * fs + fs) * as;
-        break;
+    for (int i = 0; i < m; i++) {
+        left[i] += sig[i] * ts->pan_left;
+        right[i] += sig[i] * ts->pan_right;
     }
-    }
-    *left += sig * ts->pan_left;
-    *right += sig * ts->pan_right;
 }
 
 void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m)
 {
     voice_setup s;
     read_setup(e, &s);
+    float raw[KV_NTONES][KV_SLICE];
+    int valid[KV_NTONES];
+    sync_state sync;
+    for (int k = 0; k < KV_NTONES; k++) {
+        int c = s.order[k];
+        valid[c] = generate(e, &v->tones[c], &s, c, m, &sync, raw[c]);
+    }
+    float l[KV_SLICE], r[KV_SLICE];
+    for (int i = 0; i < m; i++)
+        l[i] = r[i] = 0.0f;
+    for (int pair = 0; pair < 2; pair++) {
+        int a = 2 * pair;
+        mix_pair(&v->tones[a], &v->tones[a + 1], raw[a], raw[a + 1], &valid[a], s.structure[pair],
+                 &s.mode[a], m, l, r);
+    }
     for (int i = 0; i < m; i++) {
-        float x = (float)i / (float)m;
         float g = v->gain;
         if (v->fade > 0.0f)
             v->gain = v->gain - v->fade > 0.0f ? v->gain - v->fade : 0.0f;
-
-        float raw[KV_NTONES];
-        int valid[KV_NTONES];
-        sync_state sync = { 0, 0.0f, 0.0f };
-        for (int k = 0; k < KV_NTONES; k++) {
-            int c = s.order[k];
-            raw[c] = generate(e, &v->tones[c], &s, c, x, &sync, &valid[c]);
-        }
-        float l = 0.0f, r = 0.0f;
-        for (int pair = 0; pair < 2; pair++) {
-            int a = 2 * pair;
-            mix_pair(&v->tones[a], &v->tones[a + 1], &raw[a], &valid[a], s.structure[pair],
-                     &s.mode[a], x, &l, &r);
-        }
-        left[i] += l * g;
-        right[i] += r * g;
+        left[i] += l[i] * g;
+        right[i] += r[i] * g;
     }
 }
 

@@ -87,6 +87,11 @@ float tone_vcurve(const kv_engine *e, int tone, float velocity);
 float velo_sens(float sens, float vc);
 void env_times(const kv_engine *e, int tone, int which, float times[4], float levels[4],
                float note, float vc);
+/* The levels alone, for updates that need no times. */
+void env_levels(const kv_engine *e, int tone, int which, float levels[4]);
+/* Whether env_run over n samples starts a new timed segment (and so reads
+ * the times). */
+int env_segment_ends(const kv_env *env, int n);
 float penv_start(const kv_engine *e, int tone);
 float env_run(kv_env *env, const float times[4], const float levels[4], int n, float rate);
 void env_start(kv_env *env, float value, const float times[4], const float levels[4], float rate);
@@ -107,6 +112,9 @@ void routes_sum(const kv_engine *e, int tone, kv_mods *m);
 
 /* Filter (filter.c) */
 float tvf(kv_tone *t, int mode, float g, float x);
+/* m samples (m <= KV_SLICE) of tvf, the coefficient moving from cut_prev
+ * towards cut; y may be x. */
+void tvf_run(kv_tone *t, int mode, const float *x, float *y, int m);
 int tone_filter_mode(const kv_engine *e, int tone);
 void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_mods *m);
 

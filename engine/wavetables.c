@@ -1,7 +1,7 @@
 /* Band-limited wavetables: 42 single-cycle shapes, each in 11 levels of 2048
  * samples, computed once per process from additive recipes and read with a
  * blend of the two levels around a tone's pitch. */
-#include "engine_state.h"
+#include "wavetable_read.h"
 #include "fft.h"
 #include "once.h"
 
@@ -9,19 +9,14 @@
 #include <stdint.h>
 #include <stdlib.h>
 
-enum {
-    KV_SHAPES = 42,
-    KV_LEVELS = 11,
-    KV_TABLE = 2048,          /* samples per cycle */
-    KV_TABLE_MASK = KV_TABLE - 1
-};
-
 /* Harmonics of every level stop below this, in Hz. */
 #define KV_TOP_HZ 19000.0
 
-/* Shape s, level j starts at float (s * 11 + j) * 2048. NULL until built (or
- * for good when the allocation failed: the wavetable family is then silent). */
+/* Shape s, level j starts at float (s * 11 + j) * KV_TABLE_STRIDE. NULL until
+ * built (or for good when the allocation failed: reads then come from
+ * SILENCE). */
 static float *tables;
+static const float SILENCE[2 * KV_TABLE_STRIDE];
 static kv_once tables_once = KV_ONCE_INIT;
 
 /* 1 where each level is normalised to its own peak (the formant shapes, whose
@@ -194,15 +189,18 @@ static double build_level(float *out, int shape, int level, double *re, double *
     return top;
 }
 
+/* Scales a level and sets its guard sample. */
 static void scale(float *table, double gain)
 {
     for (int m = 0; m < KV_TABLE; m++)
         table[m] = (float)(table[m] * gain);
+    for (int m = KV_TABLE; m < KV_TABLE_STRIDE; m++)
+        table[m] = table[0];
 }
 
 static void build_tables(void)
 {
-    float *block = malloc(sizeof(float) * KV_SHAPES * KV_LEVELS * KV_TABLE);
+    float *block = malloc(sizeof(float) * KV_SHAPES * KV_LEVELS * KV_TABLE_STRIDE);
     double *re = malloc(sizeof(double) * 2 * KV_TABLE);
     if (block == NULL || re == NULL) {
         free(block);
@@ -211,14 +209,14 @@ static void build_tables(void)
     }
     double *im = re + KV_TABLE;
     for (int s = 0; s < KV_SHAPES; s++) {
-        float *shape = block + (size_t)s * KV_LEVELS * KV_TABLE;
+        float *shape = block + (size_t)s * KV_LEVELS * KV_TABLE_STRIDE;
         double peaks[KV_LEVELS];
         for (int j = 0; j < KV_LEVELS; j++)
-            peaks[j] = build_level(shape + j * KV_TABLE, s, j, re, im);
+            peaks[j] = build_level(shape + j * KV_TABLE_STRIDE, s, j, re, im);
         for (int j = 0; j < KV_LEVELS; j++) {
             double p = FORMANT[s] ? peaks[j] : peaks[0];
             double target = FORMANT[s] ? 0.85 : 1.0;
-            scale(shape + j * KV_TABLE, p > 0.0 ? target / p : 1.0);
+            scale(shape + j * KV_TABLE_STRIDE, p > 0.0 ? target / p : 1.0);
         }
     }
     free(re);
@@ -230,37 +228,27 @@ void kv_waves_build(void)
     kv_call_once(&tables_once, build_tables);
 }
 
-/* Linear interpolation within one level's cycle; pos is already in 0..1. */
-static float cycle_read(const float *t, float pos)
+void table_span(int shape, const float *level, int m, kv_span *span)
 {
-    float u = pos * (float)KV_TABLE;
-    int e = (int)u;
-    float a = t[e & KV_TABLE_MASK];
-    float b = t[(e + 1) & KV_TABLE_MASK];
-    return a + (b - a) * (u - (float)e);
+    if (shape < 0 || shape >= KV_SHAPES)
+        shape = 0;
+    const float *first = tables != NULL ? tables + (size_t)shape * KV_LEVELS * KV_TABLE_STRIDE : NULL;
+    for (int i = 0; i < m; i++) {
+        float l = level[i];
+        if (!(l > 0.0f))
+            l = 0.0f;
+        if (l > (float)(KV_LEVELS - 1))
+            l = (float)(KV_LEVELS - 1);
+        int d = (int)l;
+        float blend = l - (float)d;
+        span->low[i] = first != NULL ? first + (size_t)d * KV_TABLE_STRIDE : SILENCE;
+        span->blend[i] = blend > 0.001f && d < KV_LEVELS - 1 ? blend : 0.0f;
+    }
 }
 
 float table_read(int shape, float level, float pos)
 {
-    if (tables == NULL)
-        return 0.0f;
-    if (shape < 0 || shape >= KV_SHAPES)
-        shape = 0;
-    /* Any position wraps into the cycle; what is not a number reads 0. */
-    if (!(pos >= 0.0f && pos < 1.0f)) {
-        pos -= floorf(pos);
-        if (!(pos >= 0.0f && pos < 1.0f))
-            pos = 0.0f;
-    }
-    if (!(level > 0.0f))
-        level = 0.0f;
-    if (level > (float)(KV_LEVELS - 1))
-        level = (float)(KV_LEVELS - 1);
-    int d = (int)level;
-    const float *t = tables + ((size_t)shape * KV_LEVELS + (size_t)d) * KV_TABLE;
-    float y = cycle_read(t, pos);
-    float blend = level - (float)d;
-    if (blend > 0.001f && d < KV_LEVELS - 1)
-        y += (cycle_read(t + KV_TABLE, pos) - y) * blend;
-    return y;
+    kv_span span;
+    table_span(shape, &level, 1, &span);
+    return span_read(&span, 0, pos);
 }
