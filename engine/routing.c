@@ -10,19 +10,8 @@ enum {
     DEST_A_LFO1, DEST_A_LFO2, DEST_LFO1_R, DEST_LFO2_R, DESTS
 };
 
-enum { SRC_MOD, SRC_AFTER, SRC_EXP, SRC_BREATH, SRC_BEND, SRC_FOOT, SOURCES };
-
-static float controller(const kv_engine *e, int source)
-{
-    switch (source) {
-    case SRC_MOD: return e->mod;
-    case SRC_AFTER: return e->aftertouch;
-    case SRC_EXP: return e->expression;
-    case SRC_BREATH: return e->breath;
-    case SRC_BEND: return e->bend;
-    default: return e->foot;
-    }
-}
+/* The sources are the FX CTRL sources: MOD, AFTER, EXP, BREATH, P.BEND, FOOT. */
+enum { SRC_MOD = 0, SRC_AFTER = 1, SOURCES = 6 };
 
 static void route(kv_mods *m, int dest, float a, float c)
 {
@@ -50,7 +39,7 @@ void routes_sum(const kv_engine *e, int tone, kv_mods *m)
     for (int ctrl = 0; ctrl < 2; ctrl++) {
         int src_param = ctrl ? CP_CTRL_SRC2 : CP_CTRL_SRC1;
         int source = step_index(e->params[src_param], SOURCES, ctrl ? SRC_AFTER : SRC_MOD);
-        float c = controller(e, source);
+        float c = ctrl_value(e, source);
         int first = ctrl ? TP_CTRL2 : TP_CTRL1;
         for (int slot = 0; slot < 4; slot++) {
             int dest = choice_index(tone_param(e, tone, first + 2 * slot), DESTS, DEST_OFF);
