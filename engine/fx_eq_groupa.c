@@ -1,6 +1,7 @@
 /* The three-band EQ and group A: phaser, spectrum and enhancer (the
  * distortion has its own file), run in the order of GROUP A SEQUENCE. */
 #include "fx_internal.h"
+#include "sine.h"
 
 /* Slots: 0 distortion, 1 phaser, 2 spectrum, 3 enhancer. */
 const uint8_t KV_ASEQ[KV_NASEQ][4] = {
@@ -95,7 +96,7 @@ void phaser(kv_fx *fx, const kv_fx_targets *t, float *left, float *right)
     fx->ph_phase = phase_step(fx->ph_phase, t->ph_rate / r);
     float *x[2] = { left, right };
     for (int c = 0; c < 2; c++) {
-        float l = sinf(KV_TWO_PI * (fx->ph_phase + 0.25f * (float)c));
+        float l = sin_turns(fx->ph_phase + 0.25f * (float)c);
         float f = fminf(0.45f * r, t->ph_manual * exp2f(2.5f * t->ph_depth * l));
         float tau = tanf((float)KV_PI * f / r);
         float a = (tau - 1.0f) / (tau + 1.0f);

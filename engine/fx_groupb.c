@@ -1,6 +1,7 @@
 /* Group B: chorus and the three-tap delay (the reverb has its own file), run
  * in the order of GROUP B SEQUENCE, and the DRY/FX A:FX B balance gains. */
 #include "fx_internal.h"
+#include "sine.h"
 
 #include <string.h>
 
@@ -46,7 +47,7 @@ void groupb_prepare(kv_fx *fx, const kv_fx_targets *t, fx_block *blk)
 static float chorus_lfo(float p)
 {
     float tri = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p;
-    return 0.5f + 0.5f * (0.35f * sinf(KV_TWO_PI * p) + 0.65f * tri);
+    return 0.5f + 0.5f * (0.35f * sin_turns(p) + 0.65f * tri);
 }
 
 void chorus(kv_fx *fx, const kv_fx_targets *t, float *left, float *right)

@@ -2,6 +2,7 @@
  * and eight modulated, damped combs mixed through a Householder matrix; GATE,
  * REVERSE and FLYING shape the same network. */
 #include "fx_internal.h"
+#include "sine.h"
 
 enum { RV_GATE = 6, RV_REVERSE = 7, RV_FLYING1 = 8, RV_FLYING2 = 9 };
 
@@ -101,7 +102,7 @@ static void combs(kv_fx *fx, const rv_block *rv, float a, float b, float *y)
     float sum = 0.0f;
     for (int i = 0; i < KV_COMBS; i++) {
         float fi = (float)i;
-        float mod = sinf(KV_TWO_PI * ((1.0f + 0.13f * fi) * fx->rv_phase + 0.17f * fi))
+        float mod = sin_turns((1.0f + 0.13f * fi) * fx->rv_phase + 0.17f * fi)
                   * rv->mod_depth;
         if (i >= 4)
             mod = -mod;
@@ -155,7 +156,7 @@ void reverb(kv_fx *fx, const kv_fx_targets *t, const rv_block *rv, float *left, 
     float wl = y[0] - y[2] + y[4] - y[6] + 0.5f * (y[1] - y[7]);
     float wr = y[1] - y[3] + y[5] - y[7] + 0.5f * (y[2] - y[4]);
     if (rv->fly != 0.0f) {   /* the tail swings between the sides */
-        float s = sinf(KV_TWO_PI * 1.7f * fx->rv_phase) * rv->fly;
+        float s = sin_turns(1.7f * fx->rv_phase) * rv->fly;
         float fl = (1.0f - s) * wl + 0.5f * s * wr;
         wr = (1.0f + s) * wr - 0.5f * s * wl;
         wl = fl;

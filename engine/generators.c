@@ -7,6 +7,7 @@
 #include <math.h>
 #include <stddef.h>
 #include "rng.h"
+#include "sine.h"
 #include "wavetable_read.h"
 
 #define TWO_PI (2.0f * (float)KV_PI)
@@ -34,36 +35,96 @@ const float *wave_attack(const kv_wave *w)
 /* Breath noise of the wavetable family: a band at 2600 Hz. */
 #define BREATH_HZ 2600.0f
 
+/* Unison oscillators run side by side in groups of four vector lanes (the
+ * compiler's vector extension: SSE on x86-64, NEON on ARM, plain code
+ * elsewhere); the table loads stay one by one. Lanes past n are silent. */
+typedef float kv_f4 __attribute__((vector_size(16)));
+typedef int kv_i4 __attribute__((vector_size(16)));
+enum { LANES = 4, GROUPS = (KV_UNISON + LANES - 1) / LANES };
+
+/* A lane mask (-1 where true) as 1.0 where true, else 0. */
+static inline kv_f4 ones_where(kv_i4 mask)
+{
+    return -__builtin_convertvector(mask, kv_f4);
+}
+
 /* Unison: n table oscillators spread over detune cents, each with its own
  * slow vibrato (0.22 %), summed at equal loudness (1 / sqrt n). The main
- * phase still runs for sync and cross-modulation but is not heard. Each
- * oscillator runs through the whole slice in turn; the sum per sample adds
- * them in oscillator order as before. */
+ * phase still runs for sync and cross-modulation but is not heard. The
+ * vibrato sines run as rotors through the slice. */
 static void unison(kv_tone *t, const kv_wave *w, int n, const float *inc, const kv_span *span,
                    const float *offset, int m, float rate, float *out)
 {
     float half = (float)((n - 1) / 2 + 1);
-    float sum[KV_SLICE];
-    for (int i = 0; i < m; i++)
-        sum[i] = 0.0f;
-    for (int j = 0; j < n; j++) {
-        float r = j == 0 ? 0.0f : (float)((j + 1) / 2) / half * (j % 2 ? 1.0f : -1.0f);
-        r += 0.15f * t->uni_spread[j];
-        /* 0.000578 per cent: the slope of 2^(c / 1200) at 0 */
-        float detune = 1.0f + r * w->detune * 0.000578f;
-        float vib_step = t->uni_vib_rate[j] / rate;
-        float vib = t->uni_vib_phase[j], phase = t->uni_phase[j];
-        for (int i = 0; i < m; i++) {
-            vib = wrap_unit(vib + vib_step);
-            phase = wrap_unit(phase + inc[i] * (detune + 0.0022f * sinf(TWO_PI * vib)));
-            sum[i] += span_read(span, i, phase + offset[i]);
+    int groups = (n + LANES - 1) / LANES;
+    kv_f4 detune[GROUPS], phase[GROUPS], on[GROUPS];
+    kv_f4 vib[GROUPS], vib_step[GROUPS], vs[GROUPS], vc[GROUPS], rs[GROUPS], rc[GROUPS];
+    for (int k = 0; k < groups; k++) {
+        for (int l = 0; l < LANES; l++) {
+            int j = k * LANES + l;
+            detune[k][l] = 1.0f;
+            phase[k][l] = vib[k][l] = vib_step[k][l] = vs[k][l] = rs[k][l] = on[k][l] = 0.0f;
+            vc[k][l] = rc[k][l] = 1.0f;
+            if (j >= n)
+                continue;
+            float r = j == 0 ? 0.0f : (float)((j + 1) / 2) / half * (j % 2 ? 1.0f : -1.0f);
+            r += 0.15f * t->uni_spread[j];
+            /* 0.000578 per cent: the slope of 2^(c / 1200) at 0 */
+            detune[k][l] = 1.0f + r * w->detune * 0.000578f;
+            phase[k][l] = t->uni_phase[j];
+            on[k][l] = 1.0f;
+            float step = t->uni_vib_rate[j] / rate;
+            float first = wrap_unit(t->uni_vib_phase[j] + step);
+            vib[k][l] = t->uni_vib_phase[j];
+            vib_step[k][l] = step;
+            vs[k][l] = sin_turns(first);
+            vc[k][l] = sin_turns(first + 0.25f);
+            rs[k][l] = sin_turns(step);
+            rc[k][l] = sin_turns(step + 0.25f);
         }
-        t->uni_vib_phase[j] = vib;
-        t->uni_phase[j] = phase;
     }
     float gain = sqrtf((float)n);
-    for (int i = 0; i < m; i++)
-        out[i] = sum[i] / gain * 0.85f;
+    for (int i = 0; i < m; i++) {
+        const float *low = span->low[i], *high = low + KV_TABLE_STRIDE;
+        float blend = span->blend[i], o = offset[i];
+        float sum = 0.0f;
+        for (int k = 0; k < groups; k++) {
+            /* A step stays below 0.52 of a cycle: one subtraction wraps. */
+            kv_f4 p = phase[k] + inc[i] * (detune[k] + 0.0022f * vs[k]);
+            p -= ones_where(p >= 1.0f);
+            phase[k] = p;
+            kv_f4 s0 = vs[k];   /* the rotor turns on */
+            vs[k] = s0 * rc[k] + vc[k] * rs[k];
+            vc[k] = vc[k] * rc[k] - s0 * rs[k];
+            /* The vibrato phase itself advances sample by sample, as the
+             * rotor's next start. */
+            vib[k] += vib_step[k];
+            vib[k] -= ones_where(vib[k] >= 1.0f);
+            /* The offset (FXM) is below 1000 cycles: the position wraps by
+             * its whole part; a result of 1 reads the guard sample. */
+            kv_f4 pos = p + o;
+            kv_f4 whole = __builtin_convertvector(__builtin_convertvector(pos, kv_i4), kv_f4);
+            pos -= whole - ones_where(whole > pos);
+            kv_f4 u = pos * (float)KV_TABLE;
+            kv_i4 at = __builtin_convertvector(u, kv_i4);
+            kv_f4 frac = u - __builtin_convertvector(at, kv_f4);
+            kv_f4 a = { low[at[0]], low[at[1]], low[at[2]], low[at[3]] };
+            kv_f4 b = { low[at[0] + 1], low[at[1] + 1], low[at[2] + 1], low[at[3] + 1] };
+            kv_f4 c = { high[at[0]], high[at[1]], high[at[2]], high[at[3]] };
+            kv_f4 d = { high[at[0] + 1], high[at[1] + 1], high[at[2] + 1], high[at[3] + 1] };
+            kv_f4 lo = a + (b - a) * frac, hi = c + (d - c) * frac;
+            kv_f4 y = (lo + (hi - lo) * blend) * on[k];
+            sum += y[0];   /* in oscillator order */
+            sum += y[1];
+            sum += y[2];
+            sum += y[3];
+        }
+        out[i] = sum / gain * 0.85f;
+    }
+    for (int j = 0; j < n; j++) {
+        t->uni_phase[j] = phase[j / LANES][j % LANES];
+        t->uni_vib_phase[j] = vib[j / LANES][j % LANES];
+    }
 }
 
 static void wavetable(kv_tone *t, const kv_wave *w, const float *inc, const float *level,
@@ -82,25 +143,29 @@ static void wavetable(kv_tone *t, const kv_wave *w, const float *inc, const floa
 
 /* Two- and three-operator FM; the indices fm_index (main) and fm_index2
  * (the bright second operator) decay from 1 at fire. */
-static float fm(kv_tone *t, const kv_wave *w, float inc, float theta, float q)
+static float fm(kv_tone *t, const kv_wave *w, float inc, float q)
 {
+    /* Phases in turns: a modulation index of x radians moves the carrier by
+     * x / 2 pi turns. */
+    const float per_radian = 1.0f / TWO_PI;
     float l = 0.65f * t->velocity + 0.35f;
-    float carrier = TWO_PI * q;
+    float main = t->phase;
     if (w->sub == 1) {   /* the FM pianos: a tine operator at 14 times the note */
-        float c = sinf(sinf(theta) * (w->p2 * t->fm_index * l + 0.25f) + carrier);
+        float c = sin_turns(sin_turns(main) * (w->p2 * t->fm_index * l + 0.25f) * per_radian + q);
         t->op_phase[0] = wrap_unit(t->op_phase[0] + 14.0f * inc);
-        float tine = sinf(sinf(TWO_PI * t->op_phase[0]) * t->fm_index2 * 2.6f * l + theta);
+        float tine = sin_turns(sin_turns(t->op_phase[0]) * t->fm_index2 * 2.6f * l * per_radian + main);
         return tine * t->fm_index2 * 0.45f * l + 0.75f * c;
     }
     t->op_phase[0] = wrap_unit(t->op_phase[0] + inc * w->p1);
-    float c = sinf(sinf(TWO_PI * t->op_phase[0]) * w->p2 * t->fm_index * l + carrier);
+    float c = sin_turns(sin_turns(t->op_phase[0]) * w->p2 * t->fm_index * l * per_radian + q);
     if (w->sub == 2) {
         t->op_phase[1] = wrap_unit(t->op_phase[1] + 2.76f * inc);
-        return 0.3f * t->fm_index2 * sinf(TWO_PI * t->op_phase[1]) + 0.7f * c;
+        return 0.3f * t->fm_index2 * sin_turns(t->op_phase[1]) + 0.7f * c;
     }
     if (w->sub == 3) {
         t->op_phase[1] = wrap_unit(t->op_phase[1] + 3.0f * inc);
-        return 0.25f * sinf(sinf(TWO_PI * t->op_phase[1]) * 1.5f * t->fm_index2 + theta) + 0.8f * c;
+        return 0.25f * sin_turns(sin_turns(t->op_phase[1]) * 1.5f * t->fm_index2 * per_radian + main)
+               + 0.8f * c;
     }
     return c;
 }
@@ -170,10 +235,9 @@ static float transients(kv_tone *t, const transient_set *s, float out)
  * main phase after this sample's step. */
 static float family_step(kv_tone *t, const kv_wave *w, float inc, float offset, float rate)
 {
-    float theta = TWO_PI * t->phase;
     switch (w->family) {
     case KV_FAM_STRING: return string_step(t, w, inc);
-    case KV_FAM_FM: return fm(t, w, inc, theta, t->phase + offset);
+    case KV_FAM_FM: return fm(t, w, inc, t->phase + offset);
     case KV_FAM_NOISE: return noise_step(t, w, inc, rate);
     default: return analog(t, w, inc);
     }

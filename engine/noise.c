@@ -4,6 +4,7 @@
 
 #include <math.h>
 #include "rng.h"
+#include "sine.h"
 
 float noise_bandpass(float x, float g, float k, float *s1, float *s2)
 {
@@ -66,7 +67,6 @@ static float shot_band(kv_tone *t, const kv_wave *w, float x, float inc, float m
 float noise_step(kv_tone *t, const kv_wave *w, float inc, float rate)
 {
     float x = rng_draw(&t->rng);
-    float theta = 2.0f * (float)KV_PI * t->phase;
     switch (w->sub) {
     case 0:
         return 0.7f * x;
@@ -74,7 +74,7 @@ float noise_step(kv_tone *t, const kv_wave *w, float inc, float rate)
         return 0.18f * pink(t->pink, x);
     case 2:
         return 0.9f * noise_bandpass(x, t->noise_coef, w->noise, &t->noise_band, &t->noise_low)
-               + 0.2f * sinf(theta);
+               + 0.2f * sin_turns(t->phase);
     case 3: {   /* pick */
         t->shot_level *= 0.99875f;
         float out = ((x - t->noise_prev) * 0.6f + (t->phase < 0.5f ? 0.4f : -0.4f))
@@ -85,7 +85,7 @@ float noise_step(kv_tone *t, const kv_wave *w, float inc, float rate)
     case 4:     /* hammer */
         t->shot_level *= 0.9996f;
         t->noise_prev += (x - t->noise_prev) * 0.04f;
-        return (0.8f * sinf(theta) + 2.0f * t->noise_prev) * t->shot_level * t->shot_level;
+        return (0.8f * sin_turns(t->phase) + 2.0f * t->noise_prev) * t->shot_level * t->shot_level;
     case 5:     /* chiff */
         t->shot_level *= 0.9994f;
         return shot_band(t, w, x, inc, 2.0f) * 1.2f * t->shot_level;
@@ -95,7 +95,7 @@ float noise_step(kv_tone *t, const kv_wave *w, float inc, float rate)
         return metal(t, inc, x);
     case 8:     /* scrape */
         t->shot_level *= 0.99985f;
-        return shot_band(t, w, x, inc, 6.0f) * t->shot_level * (0.4f * sinf(theta) + 0.6f);
+        return shot_band(t, w, x, inc, 6.0f) * t->shot_level * (0.4f * sin_turns(t->phase) + 0.6f);
     default:
         return clap(t, x, rate);
     }

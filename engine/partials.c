@@ -3,6 +3,7 @@
 #include "generators.h"
 
 #include <math.h>
+#include "sine.h"
 
 /* ratio, amplitude, decay (s) */
 static const kv_partial PT_MARIMBA[] = { {1, 1, 0.9f}, {3.93f, 0.35f, 0.18f}, {9.2f, 0.12f, 0.05f}, {16, 0.05f, 0.02f} };
@@ -73,7 +74,7 @@ void modal_run(kv_tone *t, const float *inc, const float *offset, int m, float *
                 continue;
             phase = wrap_unit(phase + s);
             level *= decay;
-            sum[i] += sinf(2.0f * (float)KV_PI * (phase + offset[i])) * amp * level;
+            sum[i] += sin_turns(phase + offset[i]) * amp * level;
         }
         t->part_phase[k] = phase;
         t->part_level[k] = level;

@@ -200,7 +200,7 @@ static void scale(float *table, double gain)
 
 static void build_tables(void)
 {
-    float *block = malloc(sizeof(float) * KV_SHAPES * KV_LEVELS * KV_TABLE_STRIDE);
+    float *block = malloc(sizeof(float) * (KV_SHAPES * KV_LEVELS + 1) * KV_TABLE_STRIDE);
     double *re = malloc(sizeof(double) * 2 * KV_TABLE);
     if (block == NULL || re == NULL) {
         free(block);
@@ -219,6 +219,11 @@ static void build_tables(void)
             scale(shape + j * KV_TABLE_STRIDE, p > 0.0 ? target / p : 1.0);
         }
     }
+    /* One level's worth of zeros after the last shape: a read of the level
+     * above level 10 (weighted by a blend of 0) stays inside the block. */
+    float *end = block + (size_t)KV_SHAPES * KV_LEVELS * KV_TABLE_STRIDE;
+    for (int m = 0; m < KV_TABLE_STRIDE; m++)
+        end[m] = 0.0f;
     free(re);
     tables = block;
 }

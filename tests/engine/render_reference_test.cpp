@@ -1,7 +1,7 @@
 // Rendered audio against a stored reference: a fixed set of takes (factory
 // patches, every wave in groups of four with every structure, FXM, sync,
 // effects and moving controllers, three host rates) must come out as the
-// reference file says, within REFERENCE_TOLERANCE.
+// reference file says, within the tolerance below.
 //
 // The reference was written by the engine before its speed work, so this is
 // the before/after comparison of that work. After an intended change of the
@@ -20,10 +20,16 @@
 
 namespace {
 
-// Largest difference allowed, in full-scale units: the cheap oscillators
-// (polynomial sines, error at most 1e-5 each) move a sample by a few 1e-6;
-// nothing else may move at all.
-const float REFERENCE_TOLERANCE = 0.0f;
+// Largest difference allowed, in full-scale units. The reference is the
+// engine before its speed work; since then the per-sample sines of the unison
+// vibratos, modal partials, FM operators and effect modulations come from a
+// polynomial and rotors (within 1e-5 of the library's sine, see sine_test).
+// That moves a sample by at most 2e-5 (measured up to 1.5e-5). Where FXM
+// feeds a tone's output back into its phase, or distortion and the phaser's
+// resonance follow, the tiny difference grows: 5e-4 (-66 dBFS; measured up
+// to 3.4e-4) there.
+const float TOLERANCE = 2e-5f;
+const float TOLERANCE_FEEDBACK = 5e-4f;
 
 const char *REFERENCE_FILE = KOVA_TEST_DATA_DIR "/render_reference.f32";
 
@@ -35,17 +41,21 @@ struct Take {
     int preset;     // -1: the default patch with a wave group
     int group;      // waves 4 group .. 4 group + 3 on tones A..D
     int notes;
+    float tolerance;
 };
 
 std::vector<Take> takes()
 {
     std::vector<Take> all;
     for (int p = 0; p < KV_NPRESETS; p += 3)
-        all.push_back({ "patch " + std::to_string(p), 48000, p, 0, 4 });
+        all.push_back({ "patch " + std::to_string(p), 48000, p, 0, 4, TOLERANCE });
     for (float rate : { 44100.0f, 96000.0f })
-        all.push_back({ "patch 1 at " + std::to_string((int)rate), rate, 1, 0, 6 });
-    for (int g = 0; g * 4 < KV_NWAVE; g++)
-        all.push_back({ "waves from " + std::to_string(4 * g), 48000, -1, g, 3 });
+        all.push_back({ "patch 1 at " + std::to_string((int)rate), rate, 1, 0, 6, TOLERANCE });
+    for (int g = 0; g * 4 < KV_NWAVE; g++) {
+        bool feedback = g % 3 == 1 || g % 4 == 3;   // FXM, or every effect (see wave_group)
+        all.push_back({ "waves from " + std::to_string(4 * g), 48000, -1, g, 3,
+                        feedback ? TOLERANCE_FEEDBACK : TOLERANCE });
+    }
     return all;
 }
 
@@ -159,7 +169,7 @@ TEST(RenderReference, TakesMatchTheStoredReference)
                 at = i - t * per_take;
             }
         }
-        EXPECT_LE(worst, REFERENCE_TOLERANCE)
+        EXPECT_LE(worst, all[t].tolerance)
             << all[t].name << ": sample " << at / 2 << (at % 2 ? " right" : " left") << " is "
             << now[t * per_take + at] << ", the reference " << ref[t * per_take + at];
     }
