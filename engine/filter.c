@@ -9,11 +9,21 @@ enum { MODE_LPF, MODE_BPF, MODE_HPF };
 
 static const float BUTTERWORTH_DAMPING = 1.414f;
 
-/* One trapezoidal two-pole stage with coefficient g = tan(pi fc / rate) and
- * damping r; returns the band output and leaves the low output in *low. */
-static float svf_stage(float *s1, float *s2, float g, float r, float u, float *low)
+/* The coefficients of a sample: g = tan(pi fc / rate) and, per stage, the
+ * normalisation a = 1 / (1 + g (g + r)) for the stage's damping r. */
+typedef struct tvf_coef {
+    float g, a_pre, a_res;
+} tvf_coef;
+
+static tvf_coef tvf_coefficients(float g, float r)
 {
-    float a = 1.0f / (1.0f + g * (g + r));
+    return (tvf_coef){ g, 1.0f / (1.0f + g * (g + BUTTERWORTH_DAMPING)), 1.0f / (1.0f + g * (g + r)) };
+}
+
+/* One trapezoidal two-pole stage with coefficient g and normalisation a;
+ * returns the band output and leaves the low output in *low. */
+static float svf_stage(float *s1, float *s2, float g, float a, float u, float *low)
+{
     float band = a * (*s1 + g * (u - *s2));
     *low = *s2 + g * band;
     *s1 = 2.0f * band - *s1;
@@ -36,20 +46,20 @@ typedef struct tvf_state {
     float svf_band, svf_low, pre_band, pre_low;
 } tvf_state;
 
-static inline float tvf_sample(tvf_state *f, int mode, float r, float g, float x)
+static inline float tvf_sample(tvf_state *f, int mode, float r, tvf_coef c, float x)
 {
-    float low, pre_low, y;
+    float low, pre_low, y, g = c.g;
     if (mode == MODE_LPF) {
-        svf_stage(&f->pre_band, &f->pre_low, g, BUTTERWORTH_DAMPING, x, &pre_low);
-        svf_stage(&f->svf_band, &f->svf_low, g, r, pre_low, &low);
+        svf_stage(&f->pre_band, &f->pre_low, g, c.a_pre, x, &pre_low);
+        svf_stage(&f->svf_band, &f->svf_low, g, c.a_res, pre_low, &low);
         y = low;
     } else if (mode == MODE_BPF) {
-        float band = svf_stage(&f->svf_band, &f->svf_low, g, r, x, &low);
+        float band = svf_stage(&f->svf_band, &f->svf_low, g, c.a_res, x, &low);
         y = r >= 0.5f ? band * 2.0f * r : band;
     } else {
-        float pre_band = svf_stage(&f->pre_band, &f->pre_low, g, BUTTERWORTH_DAMPING, x, &pre_low);
+        float pre_band = svf_stage(&f->pre_band, &f->pre_low, g, c.a_pre, x, &pre_low);
         float u = x - BUTTERWORTH_DAMPING * pre_band - pre_low;
-        float band = svf_stage(&f->svf_band, &f->svf_low, g, r, u, &low);
+        float band = svf_stage(&f->svf_band, &f->svf_low, g, c.a_res, u, &low);
         y = u - r * band - low;
     }
     /* Kept in -6..6 by comparisons (no library call per sample); a state
@@ -64,17 +74,25 @@ static inline float tvf_sample(tvf_state *f, int mode, float r, float g, float x
     return soft_limit(y);
 }
 
-/* The coefficient moves linearly from the last control update's. */
+/* The coefficient moves linearly from the last control update's. Its
+ * normalisations are found for the whole run first (independent samples, so
+ * the divisions can run in vector lanes), then the filter runs. */
 void tvf_run(kv_tone *t, int mode, const float *x, float *y, int m)
 {
     tvf_state f = { t->svf_band, t->svf_low, t->pre_band, t->pre_low };
     float r = t->damping, from = t->cut_prev, to = t->cut;
+    float g[KV_SLICE], a_pre[KV_SLICE], a_res[KV_SLICE];
+    for (int i = 0; i < m; i++) {
+        float gi = from + (to - from) * ((float)i / (float)m);
+        tvf_coef c = tvf_coefficients(gi, r);
+        g[i] = c.g;
+        a_pre[i] = c.a_pre;
+        a_res[i] = c.a_res;
+    }
     /* One loop per mode, so that the mode is not tested per sample. */
 #define TVF_LOOP(MODE)                                                      \
-    for (int i = 0; i < m; i++) {                                           \
-        float g = from + (to - from) * ((float)i / (float)m);               \
-        y[i] = tvf_sample(&f, MODE, r, g, x[i]);                            \
-    }
+    for (int i = 0; i < m; i++)                                             \
+        y[i] = tvf_sample(&f, MODE, r, (tvf_coef){ g[i], a_pre[i], a_res[i] }, x[i]);
     switch (mode) {
     case MODE_LPF: TVF_LOOP(MODE_LPF) break;
     case MODE_BPF: TVF_LOOP(MODE_BPF) break;
@@ -90,7 +108,7 @@ void tvf_run(kv_tone *t, int mode, const float *x, float *y, int m)
 float tvf(kv_tone *t, int mode, float g, float x)
 {
     tvf_state f = { t->svf_band, t->svf_low, t->pre_band, t->pre_low };
-    float y = tvf_sample(&f, mode, t->damping, g, x);
+    float y = tvf_sample(&f, mode, t->damping, tvf_coefficients(g, t->damping), x);
     t->svf_band = f.svf_band;
     t->svf_low = f.svf_low;
     t->pre_band = f.pre_band;

@@ -7,6 +7,7 @@
 #include <math.h>
 #include <stddef.h>
 #include "rng.h"
+#include "lanes.h"
 #include "sine.h"
 #include "wavetable_read.h"
 
@@ -35,18 +36,9 @@ const float *wave_attack(const kv_wave *w)
 /* Breath noise of the wavetable family: a band at 2600 Hz. */
 #define BREATH_HZ 2600.0f
 
-/* Unison oscillators run side by side in groups of four vector lanes (the
- * compiler's vector extension: SSE on x86-64, NEON on ARM, plain code
- * elsewhere); the table loads stay one by one. Lanes past n are silent. */
-typedef float kv_f4 __attribute__((vector_size(16)));
-typedef int kv_i4 __attribute__((vector_size(16)));
-enum { LANES = 4, GROUPS = (KV_UNISON + LANES - 1) / LANES };
-
-/* A lane mask (-1 where true) as 1.0 where true, else 0. */
-static inline kv_f4 ones_where(kv_i4 mask)
-{
-    return -__builtin_convertvector(mask, kv_f4);
-}
+/* Unison oscillators run side by side in groups of four lanes; the table
+ * loads stay one by one. Lanes past n are silent. */
+enum { LANES = KV_LANES, GROUPS = (KV_UNISON + LANES - 1) / LANES };
 
 /* Unison: n table oscillators spread over detune cents, each with its own
  * slow vibrato (0.22 %), summed at equal loudness (1 / sqrt n). The main
@@ -103,7 +95,7 @@ static void unison(kv_tone *t, const kv_wave *w, int n, const float *inc, const 
             /* The offset (FXM) is below 1000 cycles: the position wraps by
              * its whole part; a result of 1 reads the guard sample. */
             kv_f4 pos = p + o;
-            kv_f4 whole = __builtin_convertvector(__builtin_convertvector(pos, kv_i4), kv_f4);
+            kv_f4 whole = trunc4(pos);
             pos -= whole - ones_where(whole > pos);
             kv_f4 u = pos * (float)KV_TABLE;
             kv_i4 at = __builtin_convertvector(u, kv_i4);

@@ -53,8 +53,8 @@ static float clap(kv_tone *t, float w, float rate)
             sum += expf(-(e - 0.011f * (float)i) / 0.004f);
     if (e > 0.03f)
         sum += 0.6f * expf(-(e - 0.03f) / 0.09f);
-    float g = tanf((float)KV_PI * 1100.0f / rate);
-    return noise_bandpass(w, g, 0.6f, &t->noise_prev, &t->noise_state) * sum * 1.4f;
+    /* t->noise_coef: the band at 1100 Hz, set by noise_control */
+    return noise_bandpass(w, t->noise_coef, 0.6f, &t->noise_prev, &t->noise_state) * sum * 1.4f;
 }
 
 /* A band at a multiple of the note, for the chiff and the scrape. */
@@ -102,9 +102,14 @@ float noise_step(kv_tone *t, const kv_wave *w, float inc, float rate)
 }
 
 /* The band follows the note, or for the wind wanders between 300 Hz and
- * 3.6 kHz (wind_phase in slow cycles, 0.15 per second). */
+ * 3.6 kHz (wind_phase in slow cycles, 0.15 per second); the clap's band is
+ * fixed at 1100 Hz. */
 void noise_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate)
 {
+    if (w->sub >= 9) {   /* the clap, as in noise_step */
+        t->noise_coef = tanf((float)KV_PI * 1100.0f / rate);
+        return;
+    }
     float f = freq;
     if (w->sub == 6) {
         t->wind_phase += 0.15f * dt;

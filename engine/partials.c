@@ -3,7 +3,7 @@
 #include "generators.h"
 
 #include <math.h>
-#include "sine.h"
+#include "lanes.h"
 
 /* ratio, amplitude, decay (s) */
 static const kv_partial PT_MARIMBA[] = { {1, 1, 0.9f}, {3.93f, 0.35f, 0.18f}, {9.2f, 0.12f, 0.05f}, {16, 0.05f, 0.02f} };
@@ -57,28 +57,43 @@ void modal_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, floa
 }
 
 /* Partials at or above 0.24 cycles per sample are skipped: they would alias.
- * Each partial runs through the slice in turn; the sum per sample adds them
- * in partial order. */
+ * The partials run side by side in lanes (a skipped one keeps its phase and
+ * level and adds nothing); the sum per sample adds them in partial order. */
 void modal_run(kv_tone *t, const float *inc, const float *offset, int m, float *out)
 {
-    float sum[KV_SLICE];
-    for (int i = 0; i < m; i++)
-        sum[i] = 0.0f;
+    enum { GROUPS = (KV_PARTIALS + KV_LANES - 1) / KV_LANES };
     int n = t->part_count < KV_PARTIALS ? t->part_count : KV_PARTIALS;
-    for (int k = 0; k < n; k++) {
-        float ratio = t->part_ratio[k], amp = t->part_amp[k], decay = t->part_decay[k];
-        float phase = t->part_phase[k], level = t->part_level[k];
-        for (int i = 0; i < m; i++) {
-            float s = inc[i] * ratio;
-            if (!(s < 0.24f))
-                continue;
-            phase = wrap_unit(phase + s);
-            level *= decay;
-            sum[i] += sin_turns(phase + offset[i]) * amp * level;
+    int groups = (n + KV_LANES - 1) / KV_LANES;
+    kv_f4 ratio[GROUPS], amp[GROUPS], decay[GROUPS], phase[GROUPS], level[GROUPS];
+    for (int g = 0; g < groups; g++) {
+        for (int l = 0; l < KV_LANES; l++) {
+            int k = g * KV_LANES + l;
+            int on = k < n;
+            ratio[g][l] = on ? t->part_ratio[k] : 0.0f;
+            amp[g][l] = on ? t->part_amp[k] : 0.0f;
+            decay[g][l] = on ? t->part_decay[k] : 0.0f;
+            phase[g][l] = on ? t->part_phase[k] : 0.0f;
+            level[g][l] = on ? t->part_level[k] : 0.0f;
         }
-        t->part_phase[k] = phase;
-        t->part_level[k] = level;
     }
-    for (int i = 0; i < m; i++)
-        out[i] = 0.8f * sum[i];
+    for (int i = 0; i < m; i++) {
+        float sum = 0.0f;
+        for (int g = 0; g < groups; g++) {
+            kv_f4 s = inc[i] * ratio[g];
+            kv_i4 live = s < 0.24f;
+            /* phase in 0..1 plus a step below 0.24: one subtraction wraps */
+            kv_f4 p = phase[g] + s;
+            p -= ones_where(p >= 1.0f);
+            phase[g] = select4(live, p, phase[g]);
+            level[g] = select4(live, level[g] * decay[g], level[g]);
+            kv_f4 y = select4(live, sin_turns4(phase[g] + offset[i]) * amp[g] * level[g], (kv_f4){ 0 });
+            for (int l = 0; l < KV_LANES; l++)
+                sum += y[l];
+        }
+        out[i] = 0.8f * sum;
+    }
+    for (int k = 0; k < n; k++) {
+        t->part_phase[k] = phase[k / KV_LANES][k % KV_LANES];
+        t->part_level[k] = level[k / KV_LANES][k % KV_LANES];
+    }
 }

@@ -240,6 +240,11 @@ void table_span(int shape, const float *level, int m, kv_span *span)
     const float *first = tables != NULL ? tables + (size_t)shape * KV_LEVELS * KV_TABLE_STRIDE : NULL;
     for (int i = 0; i < m; i++) {
         float l = level[i];
+        if (i > 0 && l == level[i - 1]) {   /* held notes: the level stays put */
+            span->low[i] = span->low[i - 1];
+            span->blend[i] = span->blend[i - 1];
+            continue;
+        }
         if (!(l > 0.0f))
             l = 0.0f;
         if (l > (float)(KV_LEVELS - 1))
