@@ -100,10 +100,9 @@ static void unison(kv_tone *t, const kv_wave *w, int n, const float *inc, const 
             kv_f4 u = pos * (float)KV_TABLE;
             kv_i4 at = __builtin_convertvector(u, kv_i4);
             kv_f4 frac = u - __builtin_convertvector(at, kv_f4);
-            kv_f4 a = { low[at[0]], low[at[1]], low[at[2]], low[at[3]] };
-            kv_f4 b = { low[at[0] + 1], low[at[1] + 1], low[at[2] + 1], low[at[3] + 1] };
-            kv_f4 c = { high[at[0]], high[at[1]], high[at[2]], high[at[3]] };
-            kv_f4 d = { high[at[0] + 1], high[at[1] + 1], high[at[2] + 1], high[at[3] + 1] };
+            kv_f4 a, b, c, d;
+            pairs4(low, at, &a, &b);
+            pairs4(high, at, &c, &d);
             kv_f4 lo = a + (b - a) * frac, hi = c + (d - c) * frac;
             kv_f4 y = (lo + (hi - lo) * blend) * on[k];
             sum += y[0];   /* in oscillator order */
