@@ -59,31 +59,36 @@ void hold_chord(kv_engine *e, int notes, int lowest = 36)
         kv_note_on(e, lowest + (i * 7) % 60, 0.8f);
 }
 
-// Renders `seconds` of audio in blocks, calling `between` before each block,
-// and reports the figures as counters.
+// One block of the workload: whatever arrives with it (notes, controllers)
+// and its rendering, timed together as a host would see them.
+using Block = std::function<void(int b, float *left, float *right)>;
+
+// Renders `seconds` of audio in blocks and reports the figures as counters.
+// Tone-samples count, per output sample, the voices sounding times the tones
+// with any level (a close upper bound of the tones at work).
 void run(benchmark::State &state, kv_engine *e, float rate, int block, double seconds,
-         const std::function<void(int)> &between = {})
+         Block render = {})
 {
+    if (!render)
+        render = [&](int, float *l, float *r) { kv_render(e, l, r, block); };
     std::vector<float> left(block), right(block);
     const int blocks = std::max(1, (int)(seconds * rate / block));
     double worst = 0, total = 0, tone_samples = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
+        double iteration = 0;
         for (int b = 0; b < blocks; b++) {
-            if (between)
-                between(b);
             auto t0 = Clock::now();
-            kv_render(e, left.data(), right.data(), block);
+            render(b, left.data(), right.data());
             double dt = std::chrono::duration<double>(Clock::now() - t0).count();
             worst = std::max(worst, dt);
+            iteration += dt;
             int tones = 0;
             for (int t = 0; t < KV_NTONES; t++)
                 tones += kv_tone_level(e, t) > 0 ? 1 : 0;
             tone_samples += (double)kv_voice_count(e) * tones * block;
         }
-        double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(elapsed);
-        total += elapsed;
+        state.SetIterationTime(iteration);
+        total += iteration;
     }
     const double audio = (double)blocks * block / rate * (double)state.iterations();
     const int voices = std::max(1, kv_voice_count(e));
@@ -139,6 +144,7 @@ void W4_waves(benchmark::State &s)
     run(s, g.e, rate, (int)s.range(1), seconds_of_audio / 4);
 }
 
+// A 24-note chord struck every 50 ms; the note-ons count in their block.
 void W5_strikes(benchmark::State &s)
 {
     float rate = (float)s.range(0);
@@ -146,12 +152,15 @@ void W5_strikes(benchmark::State &s)
     Engine g(rate);
     g.patch(RICH[0]);
     const int every = std::max(1, (int)(0.05 * rate / block));
-    run(s, g.e, rate, block, seconds_of_audio, [&](int b) {
+    run(s, g.e, rate, block, seconds_of_audio, [&](int b, float *l, float *r) {
         if (b % every == 0)
             hold_chord(g.e, 24);
+        kv_render(g.e, l, r, block);
     });
 }
 
+// W3 with a controller message every 8 samples: the host splits its block
+// at each message, so the engine renders 8 samples at a time.
 void W6_controllers(benchmark::State &s)
 {
     float rate = (float)s.range(0);
@@ -159,12 +168,10 @@ void W6_controllers(benchmark::State &s)
     Engine g(rate);
     g.patch(RICH[s.range(2)]);
     hold_chord(g.e, 24);
-    std::vector<float> left(8), right(8);
-    // Controller messages every 8 samples: the block is rendered in slices.
-    run(s, g.e, rate, block, seconds_of_audio, [&](int b) {
+    run(s, g.e, rate, block, seconds_of_audio, [&](int b, float *l, float *r) {
         for (int i = 0; i + 8 <= block; i += 8) {
             kv_set_mod(g.e, (float)((b * block + i) % 128) / 127.0f);
-            kv_render(g.e, left.data(), right.data(), 8);
+            kv_render(g.e, l + i, r + i, 8);
         }
     });
 }
