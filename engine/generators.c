@@ -211,15 +211,32 @@ static transient_set transients_prepare(const kv_tone *t, const kv_wave *w)
     return s;
 }
 
-/* Adds them to one sample of the family; their draws keep their order per
- * sample. */
-static float transients(kv_tone *t, const transient_set *s, float out)
+/* Adds them to a run of the family. The draws keep their order per sample
+ * (breath, then attack); only the noise family draws for itself, and none
+ * of its waves has an attack. Each band-pass then runs through the run. */
+static void transients(kv_tone *t, const transient_set *s, float *out, int m)
 {
-    if (s->breath)
-        out += s->breath_gain * band_run(&s->breath_band, rng_draw(&t->rng), &t->noise_band, &t->noise_low);
-    if (s->attack)
-        out += s->attack_gain * band_run(&s->attack_band, rng_draw(&t->rng), &t->attack_band, &t->attack_low);
-    return out;
+    float breath[KV_SLICE], attack[KV_SLICE];
+    for (int i = 0; i < m; i++) {
+        if (s->breath)
+            breath[i] = rng_draw(&t->rng);
+        if (s->attack)
+            attack[i] = rng_draw(&t->rng);
+    }
+    if (s->breath) {
+        float s1 = t->noise_band, s2 = t->noise_low;
+        for (int i = 0; i < m; i++)
+            out[i] += s->breath_gain * band_run(&s->breath_band, breath[i], &s1, &s2);
+        t->noise_band = s1;
+        t->noise_low = s2;
+    }
+    if (s->attack) {
+        float s1 = t->attack_band, s2 = t->attack_low;
+        for (int i = 0; i < m; i++)
+            out[i] += s->attack_gain * band_run(&s->attack_band, attack[i], &s1, &s2);
+        t->attack_band = s1;
+        t->attack_low = s2;
+    }
 }
 
 /* One sample of the families that run sample by sample; t->phase is the
@@ -252,22 +269,20 @@ void wave_run(kv_tone *t, const kv_wave *w, const float *inc_in, const float *le
         phase[i] = p;
     }
 
-    transient_set ts = transients_prepare(t, w);
-    if (w->family == KV_FAM_TABLE || w->family == KV_FAM_MODAL) {
-        if (w->family == KV_FAM_TABLE)
-            wavetable(t, w, inc, level, phase, offset, m, rate, out);
-        else
-            modal_run(t, inc, offset, m, out);
-        if (ts.breath || ts.attack)
-            for (int i = 0; i < m; i++)
-                out[i] = transients(t, &ts, out[i]);
+    if (w->family == KV_FAM_TABLE) {
+        wavetable(t, w, inc, level, phase, offset, m, rate, out);
+    } else if (w->family == KV_FAM_MODAL) {
+        modal_run(t, inc, offset, m, out);
     } else {
         for (int i = 0; i < m; i++) {
             t->phase = phase[i];
-            out[i] = transients(t, &ts, family_step(t, w, inc[i], offset[i], rate));
+            out[i] = family_step(t, w, inc[i], offset[i], rate);
         }
     }
     t->phase = p;
+    transient_set ts = transients_prepare(t, w);
+    if (ts.breath || ts.attack)
+        transients(t, &ts, out, m);
 }
 
 float wave_step(kv_tone *t, const kv_wave *w, float inc, float level, float offset,

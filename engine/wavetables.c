@@ -2,6 +2,7 @@
  * samples, computed once per process from additive recipes and read with a
  * blend of the two levels around a tone's pitch. */
 #include "wavetable_read.h"
+#include "lanes.h"
 #include "fft.h"
 #include "once.h"
 
@@ -237,23 +238,27 @@ void table_span(int shape, const float *level, int m, kv_span *span)
 {
     if (shape < 0 || shape >= KV_SHAPES)
         shape = 0;
-    const float *first = tables != NULL ? tables + (size_t)shape * KV_LEVELS * KV_TABLE_STRIDE : NULL;
-    for (int i = 0; i < m; i++) {
-        float l = level[i];
-        if (i > 0 && l == level[i - 1]) {   /* held notes: the level stays put */
-            span->low[i] = span->low[i - 1];
-            span->blend[i] = span->blend[i - 1];
-            continue;
-        }
-        if (!(l > 0.0f))
-            l = 0.0f;
-        if (l > (float)(KV_LEVELS - 1))
-            l = (float)(KV_LEVELS - 1);
-        int d = (int)l;
-        float blend = l - (float)d;
-        span->low[i] = first != NULL ? first + (size_t)d * KV_TABLE_STRIDE : SILENCE;
-        span->blend[i] = blend > 0.001f && d < KV_LEVELS - 1 ? blend : 0.0f;
+    const float *first = tables != NULL ? tables + (size_t)shape * KV_LEVELS * KV_TABLE_STRIDE : SILENCE;
+    const int levels = tables != NULL ? KV_TABLE_STRIDE : 0;   /* SILENCE has no levels */
+    /* Four samples at a time in vector lanes: a level below 0 or not a
+     * number reads level 0, above 10 level 10. */
+    float at[KV_SLICE] = { 0 };
+    for (int i = 0; i < m; i++)
+        at[i] = level[i];
+    int low[KV_SLICE];
+    for (int i = 0; i < m; i += KV_LANES) {
+        kv_f4 l;
+        memcpy(&l, at + i, sizeof l);
+        l = select4(l > 0.0f, l, (kv_f4){ 0 });
+        l = select4(l < (float)(KV_LEVELS - 1), l, (kv_f4){ 0 } + (float)(KV_LEVELS - 1));
+        kv_i4 d = __builtin_convertvector(l, kv_i4);
+        kv_f4 blend = l - __builtin_convertvector(d, kv_f4);
+        blend = select4((blend > 0.001f) & (d < KV_LEVELS - 1), blend, (kv_f4){ 0 });
+        memcpy(low + i, &d, sizeof d);
+        memcpy(span->blend + i, &blend, sizeof blend);
     }
+    for (int i = 0; i < m; i++)
+        span->low[i] = first + (size_t)low[i] * levels;
 }
 
 float table_read(int shape, float level, float pos)
