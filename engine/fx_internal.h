@@ -63,16 +63,30 @@ static inline float phase_step(float phase, float inc)
  * 0 .. len - 4 (a NaN reads at 0), so the read stays inside the line. The
  * whole and fractional parts are split before the position is subtracted, so
  * the weights keep full precision however long the line. */
-static inline float line_read(const float *line, int len, int pos, float d)
+static inline float line_tap(const float *line, int len, int pos, int whole, float frac)
 {
-    d = clampf(d, 0.0f, (float)(len - 4));
-    int whole = (int)d;
-    float frac = d - (float)whole;
     int i = pos - whole;
     if (i < 0)
         i += len;
     int older = i > 0 ? i - 1 : len - 1;
     return line[i] + frac * (line[older] - line[i]);
+}
+
+static inline float line_read(const float *line, int len, int pos, float d)
+{
+    d = clampf(d, 0.0f, (float)(len - 4));
+    int whole = (int)d;
+    return line_tap(line, len, pos, whole, d - (float)whole);
+}
+
+/* A fixed read position split once, for line_tap. */
+typedef struct line_at { int whole; float frac; } line_at;
+
+static inline line_at line_split(int len, float d)
+{
+    d = clampf(d, 0.0f, (float)(len - 4));
+    int whole = (int)d;
+    return (line_at){ whole, d - (float)whole };
 }
 
 /* Line lengths of the reverb (fx_lines.c), ms. */
@@ -85,6 +99,7 @@ typedef struct rv_block {
     const float *shape;        /* the type's row: size, spread, mod, time, damp */
     float pre;                 /* pre-delay read, samples */
     float er_delay[8], er_gain[8];
+    line_at pre_at, er_at[8];  /* the same reads, split once */
     float comb_base[KV_COMBS]; /* comb delays, samples */
     float comb_gain[KV_COMBS]; /* per pass: -60 dB over the decay time */
     float mod_depth;           /* comb modulation, samples */

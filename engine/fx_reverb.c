@@ -2,7 +2,7 @@
  * and eight modulated, damped combs mixed through a Householder matrix; GATE,
  * REVERSE and FLYING shape the same network. */
 #include "fx_internal.h"
-#include "sine.h"
+#include "lanes.h"
 
 enum { RV_GATE = 6, RV_REVERSE = 7, RV_FLYING1 = 8, RV_FLYING2 = 9 };
 
@@ -59,7 +59,9 @@ void reverb_prepare(const kv_fx *fx, const kv_fx_targets *t, rv_block *rv)
         }
         rv->er_delay[k] = clampf(rv->pre + ms * 0.001f * r, 1.0f, max_read);
         rv->er_gain[k] = gain;
+        rv->er_at[k] = line_split(fx->pre_len, rv->er_delay[k]);
     }
+    rv->pre_at = line_split(fx->pre_len, rv->pre);
     float time = decay_time(type, t->rv_time, T);
     for (int i = 0; i < KV_COMBS; i++) {
         rv->comb_base[i] = 0.001f * RV_MS[i] * T[SIZE] * r;
@@ -99,17 +101,20 @@ static float diffuse(kv_fx *fx, float u)
  * feedback (y_i - mean x 2) with the inputs written back. */
 static void combs(kv_fx *fx, const rv_block *rv, float a, float b, float *y)
 {
+    /* Comb i's modulation: a sine at (1 + 0.13 i) times the slow rate,
+     * offset by 0.17 i turns; the second four run against the first, the odd
+     * ones half as deep again. Four combs at a time in vector lanes. */
+    float mods[KV_COMBS];
+    for (int g = 0; g < KV_COMBS; g += KV_LANES) {
+        kv_f4 fi = (kv_f4){ 0, 1, 2, 3 } + (float)g;
+        kv_f4 sign = g < 4 ? (kv_f4){ 1.0f, 1.5f, 1.0f, 1.5f } : (kv_f4){ -1.0f, -1.5f, -1.0f, -1.5f };
+        kv_f4 mod = sin_turns4((1.0f + 0.13f * fi) * fx->rv_phase + 0.17f * fi) * rv->mod_depth * sign;
+        memcpy(mods + g, &mod, sizeof mod);
+    }
     float sum = 0.0f;
     for (int i = 0; i < KV_COMBS; i++) {
-        float fi = (float)i;
-        float mod = sin_turns((1.0f + 0.13f * fi) * fx->rv_phase + 0.17f * fi)
-                  * rv->mod_depth;
-        if (i >= 4)
-            mod = -mod;
-        if (i & 1)
-            mod *= 1.5f;
         float v = line_read(fx->comb_buf[i], fx->comb_len[i], fx->comb_pos[i],
-                            minf((float)(fx->comb_len[i] - 4), rv->comb_base[i] + mod));
+                            minf((float)(fx->comb_len[i] - 4), rv->comb_base[i] + mods[i]));
         fx->comb_damp[i] += (v - fx->comb_damp[i]) * rv->damp;
         y[i] = fx->comb_damp[i] * rv->comb_gain[i];
         sum += y[i];
@@ -138,12 +143,12 @@ void reverb(kv_fx *fx, const kv_fx_targets *t, const rv_block *rv, float *left, 
     float r = fx->sample_rate;
     float m = (*left + *right) * 0.5f;
     fx->pre_buf[fx->pre_pos] = m;
-    float d = diffuse(fx, line_read(fx->pre_buf, fx->pre_len, fx->pre_pos, rv->pre));
+    float d = diffuse(fx, line_tap(fx->pre_buf, fx->pre_len, fx->pre_pos, rv->pre_at.whole, rv->pre_at.frac));
 
     float early[2] = { 0.0f, 0.0f };   /* even taps left, odd taps right */
     for (int k = 0; k < 8; k++)
-        early[k & 1] += rv->er_gain[k]
-                      * line_read(fx->pre_buf, fx->pre_len, fx->pre_pos, rv->er_delay[k]);
+        early[k & 1] += rv->er_gain[k] * line_tap(fx->pre_buf, fx->pre_len, fx->pre_pos,
+                                                  rv->er_at[k].whole, rv->er_at[k].frac);
     if (++fx->pre_pos >= fx->pre_len)
         fx->pre_pos = 0;
 
