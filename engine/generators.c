@@ -213,29 +213,33 @@ static transient_set transients_prepare(const kv_tone *t, const kv_wave *w)
 
 /* Adds them to a run of the family. The draws keep their order per sample
  * (breath, then attack); only the noise family draws for itself, and none
- * of its waves has an attack. Each band-pass then runs through the run. */
+ * of its waves has an attack. Then both band-passes run through the run in
+ * one loop: two independent feedback paths, so that the processor overlaps
+ * their divisions. */
 static void transients(kv_tone *t, const transient_set *s, float *out, int m)
 {
     float breath[KV_SLICE], attack[KV_SLICE];
     for (int i = 0; i < m; i++) {
+        breath[i] = s->breath ? rng_draw(&t->rng) : 0.0f;
+        attack[i] = s->attack ? rng_draw(&t->rng) : 0.0f;
+    }
+    float b1 = t->noise_band, b2 = t->noise_low, a1 = t->attack_band, a2 = t->attack_low;
+    float gb = s->breath ? s->breath_gain : 0.0f, ga = s->attack ? s->attack_gain : 0.0f;
+    for (int i = 0; i < m; i++) {
+        float b = band_run(&s->breath_band, breath[i], &b1, &b2);
+        float a = band_run(&s->attack_band, attack[i], &a1, &a2);
         if (s->breath)
-            breath[i] = rng_draw(&t->rng);
+            out[i] += gb * b;
         if (s->attack)
-            attack[i] = rng_draw(&t->rng);
+            out[i] += ga * a;
     }
     if (s->breath) {
-        float s1 = t->noise_band, s2 = t->noise_low;
-        for (int i = 0; i < m; i++)
-            out[i] += s->breath_gain * band_run(&s->breath_band, breath[i], &s1, &s2);
-        t->noise_band = s1;
-        t->noise_low = s2;
+        t->noise_band = b1;
+        t->noise_low = b2;
     }
     if (s->attack) {
-        float s1 = t->attack_band, s2 = t->attack_low;
-        for (int i = 0; i < m; i++)
-            out[i] += s->attack_gain * band_run(&s->attack_band, attack[i], &s1, &s2);
-        t->attack_band = s1;
-        t->attack_low = s2;
+        t->attack_band = a1;
+        t->attack_low = a2;
     }
 }
 
