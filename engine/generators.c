@@ -93,10 +93,14 @@ static void unison(kv_tone *t, const kv_wave *w, int n, const float *inc, const 
             vib[k] += vib_step[k];
             vib[k] -= ones_where(vib[k] >= 1.0f);
             /* The offset (FXM) is below 1000 cycles: the position wraps by
-             * its whole part; a result of 1 reads the guard sample. */
-            kv_f4 pos = p + o;
-            kv_f4 whole = trunc4(pos);
-            pos -= whole - ones_where(whole > pos);
+             * its whole part; a result of 1 reads the guard sample. Without
+             * one the phase is the position. */
+            kv_f4 pos = p;
+            if (o != 0.0f) {
+                pos += o;
+                kv_f4 whole = trunc4(pos);
+                pos -= whole - ones_where(whole > pos);
+            }
             kv_f4 u = pos * (float)KV_TABLE;
             kv_i4 at = __builtin_convertvector(u, kv_i4);
             kv_f4 frac = u - __builtin_convertvector(at, kv_f4);
