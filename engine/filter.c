@@ -74,35 +74,73 @@ static inline float tvf_sample(tvf_state *f, int mode, float r, tvf_coef c, floa
     return soft_limit(y);
 }
 
-/* The coefficient moves linearly from the last control update's. Its
- * normalisations are found for the whole run first (independent samples, so
- * the divisions can run in vector lanes), then the filter runs. */
-void tvf_run(kv_tone *t, int mode, const float *x, float *y, int m)
-{
-    tvf_state f = { t->svf_band, t->svf_low, t->pre_band, t->pre_low };
-    float r = t->damping, from = t->cut_prev, to = t->cut;
+/* One tone's filter through a run: its state in locals and its coefficients
+ * for every sample. The coefficient moves linearly from the last control
+ * update's; its normalisations are found for the whole run first
+ * (independent samples, so the divisions can run in vector lanes). */
+typedef struct tvf_job {
+    kv_tone *t;
+    int mode;
+    const float *x;
+    float *y;
+    float r;
+    tvf_state f;
     float g[KV_SLICE], a_pre[KV_SLICE], a_res[KV_SLICE];
+} tvf_job;
+
+static void job_begin(tvf_job *j, kv_tone *t, int mode, const float *x, float *y, int m)
+{
+    j->t = t;
+    j->mode = mode;
+    j->x = x;
+    j->y = y;
+    j->r = t->damping;
+    j->f = (tvf_state){ t->svf_band, t->svf_low, t->pre_band, t->pre_low };
+    float from = t->cut_prev, to = t->cut;
     for (int i = 0; i < m; i++) {
         float gi = from + (to - from) * ((float)i / (float)m);
-        tvf_coef c = tvf_coefficients(gi, r);
-        g[i] = c.g;
-        a_pre[i] = c.a_pre;
-        a_res[i] = c.a_res;
+        tvf_coef c = tvf_coefficients(gi, j->r);
+        j->g[i] = c.g;
+        j->a_pre[i] = c.a_pre;
+        j->a_res[i] = c.a_res;
     }
-    /* One loop per mode, so that the mode is not tested per sample. */
-#define TVF_LOOP(MODE)                                                      \
-    for (int i = 0; i < m; i++)                                             \
-        y[i] = tvf_sample(&f, MODE, r, (tvf_coef){ g[i], a_pre[i], a_res[i] }, x[i]);
-    switch (mode) {
-    case MODE_LPF: TVF_LOOP(MODE_LPF) break;
-    case MODE_BPF: TVF_LOOP(MODE_BPF) break;
-    default: TVF_LOOP(MODE_HPF) break;
+}
+
+static inline void job_sample(tvf_job *j, int i)
+{
+    j->y[i] = tvf_sample(&j->f, j->mode, j->r, (tvf_coef){ j->g[i], j->a_pre[i], j->a_res[i] }, j->x[i]);
+}
+
+static void job_end(tvf_job *j)
+{
+    j->t->svf_band = j->f.svf_band;
+    j->t->svf_low = j->f.svf_low;
+    j->t->pre_band = j->f.pre_band;
+    j->t->pre_low = j->f.pre_low;
+}
+
+void tvf_run(kv_tone *t, int mode, const float *x, float *y, int m)
+{
+    tvf_job j;
+    job_begin(&j, t, mode, x, y, m);
+    for (int i = 0; i < m; i++)
+        job_sample(&j, i);
+    job_end(&j);
+}
+
+/* Two tones' filters in one loop: two independent feedback paths, so that
+ * the processor overlaps them; each computes what tvf_run would. */
+void tvf_run2(kv_tone *a, int mode_a, float *xa, kv_tone *b, int mode_b, float *xb, int m)
+{
+    tvf_job ja, jb;
+    job_begin(&ja, a, mode_a, xa, xa, m);
+    job_begin(&jb, b, mode_b, xb, xb, m);
+    for (int i = 0; i < m; i++) {
+        job_sample(&ja, i);
+        job_sample(&jb, i);
     }
-#undef TVF_LOOP
-    t->svf_band = f.svf_band;
-    t->svf_low = f.svf_low;
-    t->pre_band = f.pre_band;
-    t->pre_low = f.pre_low;
+    job_end(&ja);
+    job_end(&jb);
 }
 
 float tvf(kv_tone *t, int mode, float g, float x)

@@ -179,14 +179,13 @@ static float amp_at(const kv_tone *t, int i, int m)
     return lerp(t->amp_prev, t->amp, (float)i / (float)m);
 }
 
-/* One tone alone: filtered, scaled, panned into the sums. */
-static void mix_tone(kv_tone *t, int mode, float *raw, int m, float *left, float *right)
+/* One filtered tone scaled and panned into the sums. */
+static void mix_tone(const kv_tone *t, const float *y, int m, float *left, float *right)
 {
-    tvf_run(t, mode, raw, raw, m);
     for (int i = 0; i < m; i++) {
-        float y = raw[i] * amp_at(t, i, m);
-        left[i] += y * t->pan_left;
-        right[i] += y * t->pan_right;
+        float v = y[i] * amp_at(t, i, m);
+        left[i] += v * t->pan_left;
+        right[i] += v * t->pan_right;
     }
 }
 
@@ -195,10 +194,16 @@ static void mix_pair(kv_tone *tp, kv_tone *ts, float *p, float *s, const int val
                      const int mode[2], int m, float *left, float *right)
 {
     if (!valid[0] || !valid[1] || type == TYPE_1) {
+        if (valid[0] && valid[1])
+            tvf_run2(tp, mode[0], p, ts, mode[1], s, m);
+        else if (valid[0])
+            tvf_run(tp, mode[0], p, p, m);
+        else if (valid[1])
+            tvf_run(ts, mode[1], s, s, m);
         if (valid[0])
-            mix_tone(tp, mode[0], p, m, left, right);
+            mix_tone(tp, p, m, left, right);
         if (valid[1])
-            mix_tone(ts, mode[1], s, m, left, right);
+            mix_tone(ts, s, m, left, right);
         return;
     }
     float sig[KV_SLICE];
@@ -218,14 +223,12 @@ static void mix_pair(kv_tone *tp, kv_tone *ts, float *p, float *s, const int val
             sig[i] = type == TYPE_4 ? sig[i] * amp_at(ts, i, m) * 0.75f : sig[i] * amp_at(ts, i, m);
         break;
     case TYPE_5:   /* each filtered, then ring-modulated */
-        tvf_run(tp, mode[0], p, p, m);
-        tvf_run(ts, mode[1], s, s, m);
+        tvf_run2(tp, mode[0], p, ts, mode[1], s, m);
         for (int i = 0; i < m; i++)
             sig[i] = RING * p[i] * amp_at(tp, i, m) * s[i] * amp_at(ts, i, m);
         break;
     default:       /* TYPE 6: ring modulation plus S, each filtered */
-        tvf_run(tp, mode[0], p, p, m);
-        tvf_run(ts, mode[1], s, s, m);
+        tvf_run2(tp, mode[0], p, ts, mode[1], s, m);
         for (int i = 0; i < m; i++)
             sig[i] = (RING * p[i] * amp_at(tp, i, m) * s[i] + s[i]) * amp_at(ts, i, m);
         break;

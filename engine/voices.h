@@ -115,6 +115,8 @@ float tvf(kv_tone *t, int mode, float g, float x);
 /* m samples (m <= KV_SLICE) of tvf, the coefficient moving from cut_prev
  * towards cut; y may be x. */
 void tvf_run(kv_tone *t, int mode, const float *x, float *y, int m);
+/* tvf_run of two tones at once, each in place. */
+void tvf_run2(kv_tone *a, int mode_a, float *xa, kv_tone *b, int mode_b, float *xb, int m);
 int tone_filter_mode(const kv_engine *e, int tone);
 void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_mods *m);
 
