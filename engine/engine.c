@@ -5,7 +5,6 @@
 
 #include <math.h>
 #include <stdlib.h>
-#include <string.h>
 
 float engine_rate(float rate)
 {
@@ -74,8 +73,7 @@ void kv_set_rate(kv_engine *e, float rate)
         e->host_rate = r;
         e->internal_rate = 2.0f * r;
     }
-    kv_all_off(e);   /* also clears the effects for the rate in force */
-    memset(e->hb_hist, 0, sizeof e->hb_hist);
+    kv_all_off(e);   /* also clears the effects and the decimator's history */
 }
 
 void kv_set_param(kv_engine *e, int index, float value)
