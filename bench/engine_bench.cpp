@@ -9,12 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #if defined(__SSE__) || defined(_M_X64)
 #include <xmmintrin.h>
@@ -22,7 +23,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// CPU time of this thread: what the engine costs, without the time other
+// processes take the core away (a shared or virtual machine would otherwise
+// show their preemptions as slow blocks).
+double cpu_seconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double)now.tv_sec + 1e-9 * (double)now.tv_nsec;
+}
 
 // The processor renders with flush-to-zero and denormals-are-zero set.
 void no_denormals()
@@ -77,9 +86,9 @@ void run(benchmark::State &state, kv_engine *e, float rate, int block, double se
     for (auto _ : state) {
         double iteration = 0;
         for (int b = 0; b < blocks; b++) {
-            auto t0 = Clock::now();
+            double t0 = cpu_seconds();
             render(b, left.data(), right.data());
-            double dt = std::chrono::duration<double>(Clock::now() - t0).count();
+            double dt = cpu_seconds() - t0;
             worst = std::max(worst, dt);
             iteration += dt;
             int tones = 0;
@@ -197,9 +206,9 @@ void W8_set_rate(benchmark::State &s)
 {
     Engine g(44100);
     for (auto _ : s) {
-        auto t0 = Clock::now();
+        double t0 = cpu_seconds();
         kv_set_rate(g.e, 96000);
-        s.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        s.SetIterationTime(cpu_seconds() - t0);
         kv_set_rate(g.e, 44100);
     }
 }
@@ -247,9 +256,9 @@ int main(int argc, char **argv)
 {
     no_denormals();
     // W8: the first engine of the process builds the shared tables.
-    auto t0 = Clock::now();
+    double t0 = cpu_seconds();
     kv_engine *first = kv_create(48000);
-    double first_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    double first_ms = 1000.0 * (cpu_seconds() - t0);
     kv_destroy(first);
     std::printf("W8 first kv_create (table builds): %.1f ms\n", first_ms);
 
