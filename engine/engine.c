@@ -11,9 +11,21 @@ float engine_rate(float rate)
     return isfinite(rate) && rate > 8000.0f ? rate : 44100.0f;
 }
 
+/* A zeroed block whose pages are written here, on the creating thread: a
+ * large calloc hands out untouched pages, and the first notes would take
+ * their page faults on the audio thread. A write per 4 KB touches every
+ * page (the writes are volatile, so they are not folded into the calloc). */
+static void *touched_zeroed(size_t size)
+{
+    volatile unsigned char *block = calloc(1, size);
+    for (size_t at = 0; block != NULL && at < size; at += 4096)
+        block[at] = 0;
+    return (void *)block;
+}
+
 static kv_fx *fx_create(float rate)
 {
-    kv_fx *fx = calloc(1, sizeof *fx);
+    kv_fx *fx = touched_zeroed(sizeof *fx);
     if (fx == NULL)
         return NULL;
     fx->sample_rate = rate;
@@ -29,7 +41,7 @@ kv_engine *kv_create(float rate)
 {
     kv_waves_build();
     hb_init();
-    kv_engine *e = calloc(1, sizeof *e);
+    kv_engine *e = touched_zeroed(sizeof *e);
     if (e == NULL)
         return NULL;
     e->host_rate = engine_rate(rate);
