@@ -7,7 +7,6 @@
 #include <math.h>
 #include <stddef.h>
 #include "rng.h"
-#include "lanes.h"
 #include "sine.h"
 #include "wavetable_read.h"
 
@@ -36,92 +35,6 @@ const float *wave_attack(const kv_wave *w)
 /* Breath noise of the wavetable family: a band at 2600 Hz. */
 #define BREATH_HZ 2600.0f
 
-/* Unison oscillators run side by side in groups of four lanes; the table
- * loads stay one by one. Lanes past n are silent. */
-enum { LANES = KV_LANES, GROUPS = (KV_UNISON + LANES - 1) / LANES };
-
-/* Unison: n table oscillators spread over detune cents, each with its own
- * slow vibrato (0.22 %), summed at equal loudness (1 / sqrt n). The main
- * phase still runs for sync and cross-modulation but is not heard. The
- * vibrato sines run as rotors through the slice. */
-static void unison(kv_tone *t, const kv_wave *w, int n, const float *inc, const kv_span *span,
-                   const float *offset, int m, float rate, float *out)
-{
-    float half = (float)((n - 1) / 2 + 1);
-    int groups = (n + LANES - 1) / LANES;
-    kv_f4 detune[GROUPS], phase[GROUPS], on[GROUPS];
-    kv_f4 vib[GROUPS], vib_step[GROUPS], vs[GROUPS], vc[GROUPS], rs[GROUPS], rc[GROUPS];
-    for (int k = 0; k < groups; k++) {
-        for (int l = 0; l < LANES; l++) {
-            int j = k * LANES + l;
-            detune[k][l] = 1.0f;
-            phase[k][l] = vib[k][l] = vib_step[k][l] = vs[k][l] = rs[k][l] = on[k][l] = 0.0f;
-            vc[k][l] = rc[k][l] = 1.0f;
-            if (j >= n)
-                continue;
-            float r = j == 0 ? 0.0f : (float)((j + 1) / 2) / half * (j % 2 ? 1.0f : -1.0f);
-            r += 0.15f * t->uni_spread[j];
-            /* 0.000578 per cent: the slope of 2^(c / 1200) at 0 */
-            detune[k][l] = 1.0f + r * w->detune * 0.000578f;
-            phase[k][l] = t->uni_phase[j];
-            on[k][l] = 1.0f;
-            float step = t->uni_vib_rate[j] / rate;
-            float first = wrap_unit(t->uni_vib_phase[j] + step);
-            vib[k][l] = t->uni_vib_phase[j];
-            vib_step[k][l] = step;
-            vs[k][l] = sin_turns(first);
-            vc[k][l] = sin_turns(first + 0.25f);
-            rs[k][l] = sin_turns(step);
-            rc[k][l] = sin_turns(step + 0.25f);
-        }
-    }
-    float gain = sqrtf((float)n);
-    for (int i = 0; i < m; i++) {
-        const float *low = span->low[i], *high = low + KV_TABLE_STRIDE;
-        float blend = span->blend[i], o = offset[i];
-        float sum = 0.0f;
-        for (int k = 0; k < groups; k++) {
-            /* A step stays below 0.52 of a cycle: one subtraction wraps. */
-            kv_f4 p = phase[k] + inc[i] * (detune[k] + 0.0022f * vs[k]);
-            p -= ones_where(p >= 1.0f);
-            phase[k] = p;
-            kv_f4 s0 = vs[k];   /* the rotor turns on */
-            vs[k] = s0 * rc[k] + vc[k] * rs[k];
-            vc[k] = vc[k] * rc[k] - s0 * rs[k];
-            /* The vibrato phase itself advances sample by sample, as the
-             * rotor's next start. */
-            vib[k] += vib_step[k];
-            vib[k] -= ones_where(vib[k] >= 1.0f);
-            /* The offset (FXM) is below 1000 cycles: the position wraps by
-             * its whole part; a result of 1 reads the guard sample. Without
-             * one the phase is the position. */
-            kv_f4 pos = p;
-            if (o != 0.0f) {
-                pos += o;
-                kv_f4 whole = trunc4(pos);
-                pos -= whole - ones_where(whole > pos);
-            }
-            kv_f4 u = pos * (float)KV_TABLE;
-            kv_i4 at = __builtin_convertvector(u, kv_i4);
-            kv_f4 frac = u - __builtin_convertvector(at, kv_f4);
-            kv_f4 a, b, c, d;
-            pairs4(low, at, &a, &b);
-            pairs4(high, at, &c, &d);
-            kv_f4 lo = a + (b - a) * frac, hi = c + (d - c) * frac;
-            kv_f4 y = (lo + (hi - lo) * blend) * on[k];
-            sum += y[0];   /* in oscillator order */
-            sum += y[1];
-            sum += y[2];
-            sum += y[3];
-        }
-        out[i] = sum / gain * 0.85f;
-    }
-    for (int j = 0; j < n; j++) {
-        t->uni_phase[j] = phase[j / LANES][j % LANES];
-        t->uni_vib_phase[j] = vib[j / LANES][j % LANES];
-    }
-}
-
 static void wavetable(kv_tone *t, const kv_wave *w, const float *inc, const float *level,
                       const float *phase, const float *offset, int m, float rate, float *out)
 {
@@ -129,7 +42,7 @@ static void wavetable(kv_tone *t, const kv_wave *w, const float *inc, const floa
     table_span(w->sub, level, m, &span);
     int n = w->unison < KV_UNISON ? w->unison : KV_UNISON;
     if (n > 1) {
-        unison(t, w, n, inc, &span, offset, m, rate, out);
+        unison_run(t, w, n, inc, &span, offset, m, rate, out);
         return;
     }
     for (int i = 0; i < m; i++)
@@ -215,11 +128,21 @@ static transient_set transients_prepare(const kv_tone *t, const kv_wave *w)
     return s;
 }
 
+/* One band of noise added to a run: draws x through the band-pass with
+ * states s1, s2. */
+static void band_add(const kv_band *c, const float *x, float gain, float *s1, float *s2,
+                     float *out, int m)
+{
+    float a = *s1, z = *s2;
+    for (int i = 0; i < m; i++)
+        out[i] += gain * band_run(c, x[i], &a, &z);
+    *s1 = a;
+    *s2 = z;
+}
+
 /* Adds them to a run of the family. The draws keep their order per sample
  * (breath, then attack); only the noise family draws for itself, and none
- * of its waves has an attack. Then both band-passes run through the run in
- * one loop: two independent feedback paths, so that the processor overlaps
- * their divisions. */
+ * of its waves has an attack. */
 static void transients(kv_tone *t, const transient_set *s, float *out, int m)
 {
     float breath[KV_SLICE], attack[KV_SLICE];
@@ -227,24 +150,10 @@ static void transients(kv_tone *t, const transient_set *s, float *out, int m)
         breath[i] = s->breath ? rng_draw(&t->rng) : 0.0f;
         attack[i] = s->attack ? rng_draw(&t->rng) : 0.0f;
     }
-    float b1 = t->noise_band, b2 = t->noise_low, a1 = t->attack_band, a2 = t->attack_low;
-    float gb = s->breath ? s->breath_gain : 0.0f, ga = s->attack ? s->attack_gain : 0.0f;
-    for (int i = 0; i < m; i++) {
-        float b = band_run(&s->breath_band, breath[i], &b1, &b2);
-        float a = band_run(&s->attack_band, attack[i], &a1, &a2);
-        if (s->breath)
-            out[i] += gb * b;
-        if (s->attack)
-            out[i] += ga * a;
-    }
-    if (s->breath) {
-        t->noise_band = b1;
-        t->noise_low = b2;
-    }
-    if (s->attack) {
-        t->attack_band = a1;
-        t->attack_low = a2;
-    }
+    if (s->breath)
+        band_add(&s->breath_band, breath, s->breath_gain, &t->noise_band, &t->noise_low, out, m);
+    if (s->attack)
+        band_add(&s->attack_band, attack, s->attack_gain, &t->attack_band, &t->attack_low, out, m);
 }
 
 /* One sample of the families that run sample by sample; t->phase is the

@@ -382,6 +382,29 @@ TEST_F(Generators, AttackNoiseIsAddedOnlyWhileItsLevelLasts)
     EXPECT_EQ(rig::peak(diff, (size_t)(0.8 * kRate), diff.size()), 0.0f) << "nothing once it ended";
 }
 
+// The band-pass runs as one linear step of its states; it must follow the
+// filter as written (division and all) to rounding, over the bands in use.
+TEST_F(Generators, NoiseBandPassFollowsItsDefiningForm)
+{
+    for (float k : { 0.6f, 1.0f, 1.2f })
+        for (float g : { 0.0013f, 0.085f, 0.4f, 0.74f }) {
+            kv_band c = band_prepare(g, k);
+            double d1 = 0, d2 = 0;   // the written form, in double
+            float s1 = 0, s2 = 0, worst = 0, peak = 0;
+            uint32_t seed = 5;
+            for (int i = 0; i < 20000; i++) {
+                float x = rng_draw(&seed);
+                double b = (d1 + g * (x - d2 - k * d1)) / (1.0 + g * (g + k));
+                d1 = 2 * b - d1;
+                d2 = 2 * (g * b + d2) - d2;
+                float y = band_run(&c, x, &s1, &s2);
+                worst = std::max(worst, (float)std::fabs(y - b));
+                peak = std::max(peak, (float)std::fabs(b));
+            }
+            EXPECT_LT(worst, 1e-5f * std::max(peak, 1.0f)) << "g " << g << " k " << k;
+        }
+}
+
 // The shared band-pass at coefficients where g * k passes 1 (high noise bands,
 // fixed attack bands at low host rates).
 TEST_F(Generators, NoiseBandPassStaysBoundedAtAnyCoefficient)

@@ -23,13 +23,15 @@ namespace {
 // Largest difference allowed, in full-scale units. The reference is the
 // engine before its speed work; since then the per-sample sines of the unison
 // vibratos, modal partials, FM operators and effect modulations come from a
-// polynomial and rotors (within 1e-5 of the library's sine, see sine_test).
-// That moves a sample by at most 2e-5 (measured up to 1.5e-5). Where FXM
-// feeds a tone's output back into its phase, or distortion and the phaser's
-// resonance follow, the tiny difference grows: 5e-4 (-66 dBFS; measured up
-// to 3.4e-4) there.
+// polynomial and rotors (within 1e-5 of the library's sine, see sine_test),
+// and the noise band-passes run as one linear step of their states (equal to
+// rounding). That moves a sample by at most 2e-5 (measured up to 1.4e-5).
+// Where FXM feeds a tone's output back into its phase, or distortion and the
+// phaser's resonance follow, a difference of one rounding grows: a noise
+// burst at the attack that differs by 1e-7 is 3.5e-3 apart 90 ms later.
+// Those takes allow 5e-3 (-46 dBFS).
 const float TOLERANCE = 2e-5f;
-const float TOLERANCE_FEEDBACK = 5e-4f;
+const float TOLERANCE_FEEDBACK = 5e-3f;
 
 const char *REFERENCE_FILE = KOVA_TEST_DATA_DIR "/render_reference.f32";
 

@@ -1,0 +1,172 @@
+/* Unison: up to seven table oscillators of one tone, side by side in eight
+ * vector lanes. Each lane computes exactly what the scalar form would, and
+ * the lanes are summed per sample in oscillator order, so the result does
+ * not depend on the instruction set. On x86-64 the kernel is also built for
+ * AVX2 (without FMA, which would round differently) and the better of the
+ * two is chosen when the library loads. */
+#include "generators.h"
+
+#include <string.h>
+#include "lanes.h"
+#include "sine.h"
+#include "wavetable_read.h"
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_KERNEL
+#endif
+
+/* The helpers below pass eight-lane vectors by value; they are all static
+ * and inlined, so no calling convention is at stake. */
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+/* Inlined everywhere, so that each build of the kernel has its own copy. */
+#define LANE_HELPER static inline __attribute__((always_inline))
+
+enum { WIDE = 8 };
+_Static_assert((int)KV_UNISON <= (int)WIDE, "every unison oscillator has a lane");
+typedef float kv_f8 __attribute__((vector_size(32)));
+typedef int kv_i8 __attribute__((vector_size(32)));
+
+LANE_HELPER kv_f8 ones_where8(kv_i8 mask)
+{
+    return -__builtin_convertvector(mask, kv_f8);
+}
+
+LANE_HELPER kv_f8 join8(kv_f4 low, kv_f4 high)
+{
+    return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+/* Each lane's neighbours t[at], t[at + 1] as two vectors: the pairs are
+ * loaded two to a quarter, then sorted within each half by one shuffle. */
+LANE_HELPER void pairs8(const float *t, const unsigned *at, kv_f8 *first, kv_f8 *second)
+{
+    kv_f4 q[4];
+    for (int k = 0; k < 4; k++) {
+        float two[4];
+        memcpy(two, t + at[2 * k], 2 * sizeof(float));
+        memcpy(two + 2, t + at[2 * k + 1], 2 * sizeof(float));
+        memcpy(&q[k], two, sizeof two);
+    }
+    kv_f8 even = join8(q[0], q[2]), odd = join8(q[1], q[3]);
+    *first = __builtin_shufflevector(even, odd, 0, 2, 8, 10, 4, 6, 12, 14);
+    *second = __builtin_shufflevector(even, odd, 1, 3, 9, 11, 5, 7, 13, 15);
+}
+
+/* The per-oscillator constants and running state of a slice. */
+typedef struct lanes {
+    kv_f8 detune, phase, vib, vib_step;
+    kv_f8 vs, vc, rs, rc;   /* vibrato sine and cosine, and the rotor's step */
+} lanes;
+
+LANE_HELPER lanes lanes_start(const kv_tone *t, const kv_wave *w, int n, float rate)
+{
+    lanes s;
+    float half = (float)((n - 1) / 2 + 1);
+    for (int j = 0; j < WIDE; j++) {
+        s.detune[j] = 1.0f;
+        s.phase[j] = s.vib[j] = s.vib_step[j] = s.vs[j] = s.rs[j] = 0.0f;
+        s.vc[j] = s.rc[j] = 1.0f;
+        if (j >= n)
+            continue;
+        float r = j == 0 ? 0.0f : (float)((j + 1) / 2) / half * (j % 2 ? 1.0f : -1.0f);
+        r += 0.15f * t->uni_spread[j];
+        /* 0.000578 per cent: the slope of 2^(c / 1200) at 0 */
+        s.detune[j] = 1.0f + r * w->detune * 0.000578f;
+        s.phase[j] = t->uni_phase[j];
+        float step = t->uni_vib_rate[j] / rate;
+        float first = wrap_unit(t->uni_vib_phase[j] + step);
+        s.vib[j] = t->uni_vib_phase[j];
+        s.vib_step[j] = step;
+        s.vs[j] = sin_turns(first);
+        s.vc[j] = sin_turns(first + 0.25f);
+        s.rs[j] = sin_turns(step);
+        s.rc[j] = sin_turns(step + 0.25f);
+    }
+    return s;
+}
+
+/* Rows of eight lanes turned into columns: column j holds lane j of the
+ * eight rows. */
+LANE_HELPER void transpose8(const kv_f8 r[WIDE], kv_f8 c[WIDE])
+{
+    kv_f8 t[WIDE], u[WIDE];
+    for (int k = 0; k < WIDE; k += 2) {
+        t[k] = __builtin_shufflevector(r[k], r[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        t[k + 1] = __builtin_shufflevector(r[k], r[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+    }
+    for (int k = 0; k < WIDE; k += 4) {
+        u[k] = __builtin_shufflevector(t[k], t[k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[k + 1] = __builtin_shufflevector(t[k], t[k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        u[k + 2] = __builtin_shufflevector(t[k + 1], t[k + 3], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[k + 3] = __builtin_shufflevector(t[k + 1], t[k + 3], 2, 3, 10, 11, 6, 7, 14, 15);
+    }
+    for (int k = 0; k < 4; k++) {
+        c[k] = __builtin_shufflevector(u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        c[k + 4] = __builtin_shufflevector(u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
+    }
+}
+
+/* n table oscillators spread over the wave's detune cents, each with its own
+ * slow vibrato (0.22 %), summed at equal loudness (1 / sqrt n). The vibrato
+ * sines run as rotors through the slice. */
+WIDE_KERNEL
+void unison_run(kv_tone *t, const kv_wave *w, int n, const float *inc, const kv_span *span,
+                const float *offset, int m, float rate, float *out)
+{
+    lanes s = lanes_start(t, w, n, rate);
+    kv_f8 y[KV_SLICE];
+    for (int i = 0; i < m; i++) {
+        /* A step stays below 0.52 of a cycle: one subtraction wraps. */
+        kv_f8 p = s.phase + inc[i] * (s.detune + 0.0022f * s.vs);
+        p -= ones_where8(p >= 1.0f);
+        s.phase = p;
+        kv_f8 s0 = s.vs;   /* the rotor turns on */
+        s.vs = s0 * s.rc + s.vc * s.rs;
+        s.vc = s.vc * s.rc - s0 * s.rs;
+        /* The vibrato phase itself advances sample by sample, as the next
+         * slice's rotor start. */
+        s.vib += s.vib_step;
+        s.vib -= ones_where8(s.vib >= 1.0f);
+        /* The offset (FXM) is below 1000 cycles: the position wraps by its
+         * whole part; a result of 1 reads the guard sample. */
+        kv_f8 pos = p;
+        if (offset[i] != 0.0f) {
+            pos += offset[i];
+            kv_f8 whole = __builtin_convertvector(__builtin_convertvector(pos, kv_i8), kv_f8);
+            pos -= whole - ones_where8(whole > pos);
+        }
+        kv_f8 u = pos * (float)KV_TABLE;
+        kv_i8 whole = __builtin_convertvector(u, kv_i8);
+        kv_f8 frac = u - __builtin_convertvector(whole, kv_f8);
+        unsigned at[WIDE];
+        memcpy(at, &whole, sizeof at);
+        kv_f8 a, b, c, d;
+        pairs8(span->low[i], at, &a, &b);
+        pairs8(span->low[i] + KV_TABLE_STRIDE, at, &c, &d);
+        kv_f8 lo = a + (b - a) * frac, hi = c + (d - c) * frac;
+        y[i] = lo + (hi - lo) * span->blend[i];
+    }
+
+    for (int j = 0; j < n; j++) {
+        t->uni_phase[j] = s.phase[j];
+        t->uni_vib_phase[j] = s.vib[j];
+    }
+
+    /* Eight samples at a time: turned so that each lane is a sample, the
+     * oscillators add in order. */
+    int rows = (m + WIDE - 1) / WIDE * WIDE;
+    memset(y + m, 0, sizeof(kv_f8) * (size_t)(rows - m));
+    float gain = sqrtf((float)n);
+    for (int i = 0; i < rows; i += WIDE) {
+        kv_f8 col[WIDE];
+        transpose8(y + i, col);
+        kv_f8 sum = (kv_f8){ 0 } + col[0];
+        for (int j = 1; j < n; j++)
+            sum += col[j];
+        kv_f8 scaled = sum / gain * 0.85f;
+        memcpy(out + i, &scaled, sizeof(float) * (size_t)(m - i < WIDE ? m - i : WIDE));
+    }
+}
