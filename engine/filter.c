@@ -9,26 +9,44 @@ enum { MODE_LPF, MODE_BPF, MODE_HPF };
 
 static const float BUTTERWORTH_DAMPING = 1.414f;
 
-/* The coefficients of a sample: g = tan(pi fc / rate) and, per stage, the
- * normalisation a = 1 / (1 + g (g + r)) for the stage's damping r. */
+/* One trapezoidal two-pole stage at g = tan(pi fc / rate) and damping r,
+ * with a = 1 / (1 + g (g + r)):
+ *   band = a (s1 + g (u - s2)), low = s2 + g band,
+ *   s1 = 2 band - s1, s2 = 2 low - s2.
+ * The same sums run here as increments of the two states, with p = 2 a g,
+ * q = p g and damp = -p (g + r) (that is 2 a - 2, found without the
+ * cancellation), and the outputs as the means of old and new states. A
+ * sample then waits on four operations of the last one instead of eight,
+ * and low cutoffs keep their precision. */
+typedef struct svf_coef {
+    float damp, p, q;
+} svf_coef;
+
+static svf_coef svf_coefficients(float g, float r)
+{
+    float a = 1.0f / (1.0f + g * (g + r));
+    float p = 2.0f * a * g;
+    return (svf_coef){ -p * (g + r), p, p * g };
+}
+
+/* Returns the band output and leaves the low output in *low. */
+static inline float svf_stage(float *s1, float *s2, svf_coef c, float u, float *low)
+{
+    float a = *s1, z = *s2, d = u - z;
+    *s1 = a + (c.damp * a + c.p * d);
+    *s2 = z + (c.p * a + c.q * d);
+    *low = 0.5f * (z + *s2);
+    return 0.5f * (a + *s1);
+}
+
+/* A sample's coefficients: the fixed pre-stage's and the resonant stage's. */
 typedef struct tvf_coef {
-    float g, a_pre, a_res;
+    svf_coef pre, res;
 } tvf_coef;
 
 static tvf_coef tvf_coefficients(float g, float r)
 {
-    return (tvf_coef){ g, 1.0f / (1.0f + g * (g + BUTTERWORTH_DAMPING)), 1.0f / (1.0f + g * (g + r)) };
-}
-
-/* One trapezoidal two-pole stage with coefficient g and normalisation a;
- * returns the band output and leaves the low output in *low. */
-static float svf_stage(float *s1, float *s2, float g, float a, float u, float *low)
-{
-    float band = a * (*s1 + g * (u - *s2));
-    *low = *s2 + g * band;
-    *s1 = 2.0f * band - *s1;
-    *s2 = 2.0f * *low - *s2;
-    return band;
+    return (tvf_coef){ svf_coefficients(g, BUTTERWORTH_DAMPING), svf_coefficients(g, r) };
 }
 
 /* Above 1.1 the output bends to a third of its slope and stops at 1.6, so a
@@ -48,35 +66,54 @@ typedef struct tvf_state {
 
 static inline float tvf_sample(tvf_state *f, int mode, float r, tvf_coef c, float x)
 {
-    float low, pre_low, y, g = c.g;
+    float low, pre_low, y;
     if (mode == MODE_LPF) {
-        svf_stage(&f->pre_band, &f->pre_low, g, c.a_pre, x, &pre_low);
-        svf_stage(&f->svf_band, &f->svf_low, g, c.a_res, pre_low, &low);
+        svf_stage(&f->pre_band, &f->pre_low, c.pre, x, &pre_low);
+        svf_stage(&f->svf_band, &f->svf_low, c.res, pre_low, &low);
         y = low;
     } else if (mode == MODE_BPF) {
-        float band = svf_stage(&f->svf_band, &f->svf_low, g, c.a_res, x, &low);
+        float band = svf_stage(&f->svf_band, &f->svf_low, c.res, x, &low);
         y = r >= 0.5f ? band * 2.0f * r : band;
     } else {
-        float pre_band = svf_stage(&f->pre_band, &f->pre_low, g, c.a_pre, x, &pre_low);
+        float pre_band = svf_stage(&f->pre_band, &f->pre_low, c.pre, x, &pre_low);
         float u = x - BUTTERWORTH_DAMPING * pre_band - pre_low;
-        float band = svf_stage(&f->svf_band, &f->svf_low, g, c.a_res, u, &low);
+        float band = svf_stage(&f->svf_band, &f->svf_low, c.res, u, &low);
         y = u - r * band - low;
     }
     /* Kept in -6..6 by comparisons (no library call per sample); a state
      * that is not a number is caught just below. */
     f->svf_band = f->svf_band > 6.0f ? 6.0f : f->svf_band < -6.0f ? -6.0f : f->svf_band;
     /* A state that is no longer a number would silence the tone for good:
-     * start the filter afresh instead. */
-    if (!isfinite(f->svf_band + f->svf_low + f->pre_band + f->pre_low + y)) {
+     * start the filter afresh instead. Every state the mode runs reaches y
+     * within the sample (a zero coefficient keeps a NaN or an infinity as
+     * NaN), so y alone tells. */
+    if (!isfinite(y)) {
         *f = (tvf_state){ 0.0f, 0.0f, 0.0f, 0.0f };
         return 0.0f;
     }
     return soft_limit(y);
 }
 
+/* One stage's coefficients for every sample of a run. */
+typedef struct svf_run {
+    float damp[KV_SLICE], p[KV_SLICE], q[KV_SLICE];
+} svf_run;
+
+static void svf_run_set(svf_run *c, int i, svf_coef one)
+{
+    c->damp[i] = one.damp;
+    c->p[i] = one.p;
+    c->q[i] = one.q;
+}
+
+static svf_coef svf_run_get(const svf_run *c, int i)
+{
+    return (svf_coef){ c->damp[i], c->p[i], c->q[i] };
+}
+
 /* One tone's filter through a run: its state in locals and its coefficients
  * for every sample. The coefficient moves linearly from the last control
- * update's; its normalisations are found for the whole run first
+ * update's; the stages' coefficients are found for the whole run first
  * (independent samples, so the divisions can run in vector lanes). */
 typedef struct tvf_job {
     kv_tone *t;
@@ -85,7 +122,7 @@ typedef struct tvf_job {
     float *y;
     float r;
     tvf_state f;
-    float g[KV_SLICE], a_pre[KV_SLICE], a_res[KV_SLICE];
+    svf_run pre, res;
 } tvf_job;
 
 static void job_begin(tvf_job *j, kv_tone *t, int mode, const float *x, float *y, int m)
@@ -100,15 +137,15 @@ static void job_begin(tvf_job *j, kv_tone *t, int mode, const float *x, float *y
     for (int i = 0; i < m; i++) {
         float gi = from + (to - from) * ((float)i / (float)m);
         tvf_coef c = tvf_coefficients(gi, j->r);
-        j->g[i] = c.g;
-        j->a_pre[i] = c.a_pre;
-        j->a_res[i] = c.a_res;
+        svf_run_set(&j->pre, i, c.pre);
+        svf_run_set(&j->res, i, c.res);
     }
 }
 
 static inline void job_sample(tvf_job *j, int i)
 {
-    j->y[i] = tvf_sample(&j->f, j->mode, j->r, (tvf_coef){ j->g[i], j->a_pre[i], j->a_res[i] }, j->x[i]);
+    tvf_coef c = { svf_run_get(&j->pre, i), svf_run_get(&j->res, i) };
+    j->y[i] = tvf_sample(&j->f, j->mode, j->r, c, j->x[i]);
 }
 
 static void job_end(tvf_job *j)

@@ -24,8 +24,9 @@ namespace {
 // engine before its speed work; since then the per-sample sines of the unison
 // vibratos, modal partials, FM operators and effect modulations come from a
 // polynomial and rotors (within 1e-5 of the library's sine, see sine_test),
-// and the noise band-passes run as one linear step of their states (equal to
-// rounding). That moves a sample by at most 2e-5 (measured up to 1.4e-5).
+// and the noise band-passes and the filter stages step their states in a
+// rearranged form (equal to rounding; the filter's is the more precise at low
+// cutoffs). That moves a sample by at most 2e-5 (measured up to 1.4e-5).
 // Where FXM feeds a tone's output back into its phase, or distortion and the
 // phaser's resonance follow, a difference of one rounding grows: a noise
 // burst at the attack that differs by 1e-7 is 3.5e-3 apart 90 ms later.
@@ -46,11 +47,23 @@ struct Take {
     float tolerance;
 };
 
+// A factory patch with FXM, distortion or the phaser.
+bool amplifies(int preset)
+{
+    float v[KV_NPARAMS];
+    kv_preset_values(preset, v);
+    bool fxm = false;
+    for (int t = 0; t < KV_NTONES; t++)
+        fxm = fxm || v[t * KV_NTONE_PARAMS + 3] > 0;   // FXM DEPTH
+    return fxm || v[421] > 0 || v[422] > 0;           // DISTORTION SW, PHASER SW
+}
+
 std::vector<Take> takes()
 {
     std::vector<Take> all;
     for (int p = 0; p < KV_NPRESETS; p += 3)
-        all.push_back({ "patch " + std::to_string(p), 48000, p, 0, 4, TOLERANCE });
+        all.push_back({ "patch " + std::to_string(p), 48000, p, 0, 4,
+                        amplifies(p) ? TOLERANCE_FEEDBACK : TOLERANCE });
     for (float rate : { 44100.0f, 96000.0f })
         all.push_back({ "patch 1 at " + std::to_string((int)rate), rate, 1, 0, 6, TOLERANCE });
     for (int g = 0; g * 4 < KV_NWAVE; g++) {

@@ -235,6 +235,27 @@ TEST(Filter, ANumberlessInputLeavesNoNumberlessState)
     }
 }
 
+// A state gone bad in any stage a mode runs (the band-pass runs only the
+// resonant one) is caught at the next sample.
+TEST(Filter, ABadStateStartsTheFilterAfresh)
+{
+    ToneFixture f;
+    f.play(60);
+    f.cutoff_hz();
+    float kv_tone::*states[] = { &kv_tone::svf_band, &kv_tone::svf_low, &kv_tone::pre_band,
+                                 &kv_tone::pre_low };
+    for (int mode : { 0, 1, 2 })
+        for (int k = 0; k < (mode == 1 ? 2 : 4); k++)
+            for (float bad : { NAN, INFINITY, -INFINITY }) {
+                f.t()->*states[k] = bad;
+                tvf(f.t(), mode, f.t()->cut, 0.25f);
+                float y = tvf(f.t(), mode, f.t()->cut, 0.25f);
+                EXPECT_TRUE(std::isfinite(y + f.t()->svf_band + f.t()->svf_low + f.t()->pre_band
+                                          + f.t()->pre_low))
+                    << "mode " << mode << " state " << k << " " << bad;
+            }
+}
+
 TEST(Amp, LevelVelocityAndEnvelopeCurve)
 {
     ToneFixture f;
