@@ -86,6 +86,10 @@ static inline float wrap_unit(float phase)
 struct kv_span;
 void unison_run(kv_tone *t, const kv_wave *w, int n, const float *inc, const struct kv_span *span,
                 const float *offset, int m, float rate, float *out);
+/* The same without wider instructions (unison_run's choice where the
+ * processor lacks them); both give the same output to the bit. */
+void unison_portable(kv_tone *t, const kv_wave *w, int n, const float *inc,
+                     const struct kv_span *span, const float *offset, int m, float rate, float *out);
 
 /* Family start-up at fire and one sample of each family. */
 void modal_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);

@@ -2,20 +2,14 @@
  * vector lanes. Each lane computes exactly what the scalar form would, and
  * the lanes are summed per sample in oscillator order, so the result does
  * not depend on the instruction set. On x86-64 the kernel is also built for
- * AVX2 (without FMA, which would round differently) and the better of the
- * two is chosen when the library loads. */
+ * AVX2 (without FMA, which would round differently), taken where the
+ * processor has it. */
 #include "generators.h"
 
 #include <string.h>
 #include "lanes.h"
 #include "sine.h"
 #include "wavetable_read.h"
-
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define WIDE_KERNEL __attribute__((target_clones("avx2", "default")))
-#else
-#define WIDE_KERNEL
-#endif
 
 /* The helpers below pass eight-lane vectors by value; they are all static
  * and inlined, so no calling convention is at stake. */
@@ -112,9 +106,9 @@ LANE_HELPER void transpose8(const kv_f8 r[WIDE], kv_f8 c[WIDE])
 /* n table oscillators spread over the wave's detune cents, each with its own
  * slow vibrato (0.22 %), summed at equal loudness (1 / sqrt n). The vibrato
  * sines run as rotors through the slice. */
-WIDE_KERNEL
-void unison_run(kv_tone *t, const kv_wave *w, int n, const float *inc, const kv_span *span,
-                const float *offset, int m, float rate, float *out)
+LANE_HELPER void unison_lanes(kv_tone *t, const kv_wave *w, int n, const float *inc,
+                              const kv_span *span, const float *offset, int m, float rate,
+                              float *out)
 {
     lanes s = lanes_start(t, w, n, rate);
     kv_f8 y[KV_SLICE];
@@ -169,4 +163,34 @@ void unison_run(kv_tone *t, const kv_wave *w, int n, const float *inc, const kv_
         kv_f8 scaled = sum / gain * 0.85f;
         memcpy(out + i, &scaled, sizeof(float) * (size_t)(m - i < WIDE ? m - i : WIDE));
     }
+}
+
+void unison_portable(kv_tone *t, const kv_wave *w, int n, const float *inc, const kv_span *span,
+                     const float *offset, int m, float rate, float *out)
+{
+    unison_lanes(t, w, n, inc, span, offset, m, rate, out);
+}
+
+/* The choice is made per call rather than by a load-time resolver: such a
+ * resolver runs before any sanitizer's runtime is ready. */
+#if defined(__x86_64__) && defined(__GNUC__)
+#define AVX2_BUILD 1
+__attribute__((target("avx2")))
+static void unison_avx2(kv_tone *t, const kv_wave *w, int n, const float *inc,
+                        const kv_span *span, const float *offset, int m, float rate, float *out)
+{
+    unison_lanes(t, w, n, inc, span, offset, m, rate, out);
+}
+#endif
+
+void unison_run(kv_tone *t, const kv_wave *w, int n, const float *inc, const kv_span *span,
+                const float *offset, int m, float rate, float *out)
+{
+#ifdef AVX2_BUILD
+    if (__builtin_cpu_supports("avx2")) {
+        unison_avx2(t, w, n, inc, span, offset, m, rate, out);
+        return;
+    }
+#endif
+    unison_portable(t, w, n, inc, span, offset, m, rate, out);
 }

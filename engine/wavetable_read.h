@@ -25,6 +25,9 @@ typedef struct kv_span {
 } kv_span;
 
 /* The span of m samples (m <= KV_SLICE) at the levels level[0..m). */
+#ifdef __cplusplus
+extern "C"
+#endif
 void table_span(int shape, const float *level, int m, kv_span *span);
 
 /* Linear interpolation within one level's cycle; pos is in 0..1, so the

@@ -3,6 +3,7 @@
 #include "generator_rig.h"
 #include "generators.h"
 #include "spectrum.h"
+#include "wavetable_read.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,37 @@ TEST_F(Generators, UnisonSpreadsThreeSawsOverTheirDetune)
         EXPECT_NEAR(f, hz, 0.3) << "a unison line near " << hz << " Hz";
         EXPECT_GT(spectrum::level_at(mag, kRate, hz), 0.1) << "the line at " << hz << " Hz is weak";
     }
+}
+
+// The unison kernel picks wider instructions where the processor has them;
+// the portable one must give the same output and states to the bit, over
+// every stack size, moving levels and with and without cross-modulation.
+TEST_F(Generators, UnisonKernelsAgreeToTheBit)
+{
+    const kv_wave &saw = wave("Super Saw");
+    uint32_t seed = 17;
+    for (int n = 2; n <= KV_UNISON; n++)
+        for (bool moved : { false, true }) {
+            Tone a(saw, 220.0f, kRate), b(saw, 220.0f, kRate);
+            for (int slice = 0; slice < 40; slice++) {
+                float inc[KV_SLICE], level[KV_SLICE], offset[KV_SLICE];
+                for (int i = 0; i < KV_SLICE; i++) {
+                    inc[i] = 0.02f + 0.01f * rng_draw(&seed);
+                    level[i] = 4.5f + 0.5f * rng_draw(&seed) + 0.01f * (float)slice;
+                    offset[i] = moved ? 3.0f * rng_draw(&seed) : 0.0f;
+                }
+                int m = KV_SLICE - slice % 7;
+                kv_span span;
+                table_span(saw.sub, level, m, &span);
+                float x[KV_SLICE], y[KV_SLICE];
+                unison_run(a.t.get(), &saw, n, inc, &span, offset, m, kRate, x);
+                unison_portable(b.t.get(), &saw, n, inc, &span, offset, m, kRate, y);
+                ASSERT_EQ(std::memcmp(x, y, sizeof(float) * (size_t)m), 0) << n << " oscillators";
+                ASSERT_EQ(std::memcmp(a.t->uni_phase, b.t->uni_phase, sizeof a.t->uni_phase), 0);
+                ASSERT_EQ(std::memcmp(a.t->uni_vib_phase, b.t->uni_vib_phase,
+                                      sizeof a.t->uni_vib_phase), 0);
+            }
+        }
 }
 
 TEST_F(Generators, WavetableWithoutNoiseNeverTouchesTheNoiseFilter)
