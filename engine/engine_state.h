@@ -42,6 +42,14 @@ typedef struct kv_lfo {
 } kv_lfo;
 
 /* One tone of a voice. Increments count cycles per internal sample. */
+/* The last argument and results of a costly control-rate function: an
+ * update whose input has not moved (a held note in its sustain, a fixed
+ * pan) reuses them. at is NaN while nothing is remembered. */
+typedef struct kv_memo {
+    float at;
+    float value[2];
+} kv_memo;
+
 typedef struct kv_tone {
     int32_t active;           /* sounding, or waiting for its delay        */
     int32_t delay_state;      /* 0 fired, 1 delay counting, 2 wait key-off  */
@@ -56,6 +64,11 @@ typedef struct kv_tone {
     float damping;
     float amp_prev, amp;
     float pan_left, pan_right;
+    kv_memo pitch_memo;       /* pitch -> Hz, table level */
+    kv_memo cut_memo;         /* filter units -> cut */
+    kv_memo damp_memo;        /* resonance -> damping */
+    kv_memo amp_memo;         /* envelope -> gain */
+    kv_memo pan_memo;         /* position -> pan gains */
     float svf_band, svf_low;  /* resonant stage; svf_band kept in -6..6 */
     float pre_band, pre_low;  /* pre-stage */
     kv_env penv, fenv, aenv;

@@ -74,7 +74,7 @@ static float delay_and_fade(float y, float time, float delay, float fade)
     return y;
 }
 
-float lfo_step(kv_engine *e, kv_tone *t, int tone, int which, int n, float rate_mul)
+float lfo_step(kv_engine *e, kv_tone *t, int tone, int which, int n, float hz)
 {
     kv_lfo *l = &t->lfo[which];
     float dt = (float)n / e->internal_rate;
@@ -85,7 +85,7 @@ float lfo_step(kv_engine *e, kv_tone *t, int tone, int which, int n, float rate_
 
     l->time += dt;
     float old = l->phase;
-    float p = old + rate_mul * lfo_rate(e, tone, which) * dt;
+    float p = old + hz * dt;
     if (p >= 1.0f) {
         /* Whole cycles drop at once: extreme rate routings step many. */
         p -= floorf(p);

@@ -79,7 +79,8 @@ float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
         p += b * (b >= 0.0f ? nearest(12.0f * cp[CP_BEND_UP]) : nearest(48.0f * cp[CP_BEND_DOWN]));
     }
     float depth = (float)(step_index(tone_param(e, tone, TP_PENV_DEPTH), 25, 12) - 12) / 12.0f;
-    p += depth * velo_sens(tone_param(e, tone, TP_PENV_VELO), m->vc) * penv_semitones(t->penv.value);
+    if (depth != 0.0f)   /* the powers cost more than the rest of the pitch */
+        p += depth * velo_sens(tone_param(e, tone, TP_PENV_VELO), m->vc) * penv_semitones(t->penv.value);
     p += m->pitch;
     for (int j = 0; j < 2; j++) {
         float a = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_PITCH) - 0.5f);
@@ -87,18 +88,21 @@ float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
     }
     p += (0.05f * t->analog_random + 0.14f * voice_drift(v)) * cp[CP_ANALOG_FEEL];
 
-    /* fmaxf first: a pitch that is not a number plays at the floor. */
-    float f = fminf(fmaxf(hz(p), 1.0f), 0.45f * rate);
+    if (!memo_holds(&t->pitch_memo, p)) {
+        /* fmaxf first: a pitch that is not a number plays at the floor. */
+        float f = fminf(fmaxf(hz(p), 1.0f), 0.45f * rate);
+        /* One table level per octave above 40 Hz; below 44.1 kHz the host's
+         * band is narrower, so fewer harmonics. */
+        float level = 1.0f + log2f(f / 40.0f);
+        if (e->host_rate < 44100.0f)
+            level += log2f(44100.0f / e->host_rate);
+        memo_keep(&t->pitch_memo, p, f, fminf(fmaxf(level, 0.0f), 10.0f));
+    }
+    float f = t->pitch_memo.value[0], level = t->pitch_memo.value[1];
     float inc = f / rate;
     t->inc_prev = t->inc_prev < 0.0f ? inc : t->inc;
     t->inc = inc;
 
-    /* One table level per octave above 40 Hz; below 44.1 kHz the host's band
-     * is narrower, so fewer harmonics. */
-    float level = 1.0f + log2f(f / 40.0f);
-    if (e->host_rate < 44100.0f)
-        level += log2f(44100.0f / e->host_rate);
-    level = fminf(fmaxf(level, 0.0f), 10.0f);
     t->table_prev = t->table_level < 0.0f ? level : t->table_level;
     t->table_level = level;
     return f;

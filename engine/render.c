@@ -28,7 +28,14 @@ static void release_envelopes(kv_tone *t, const float times[3][4], const float l
     env_release(&t->aenv, times[ENV_TVA], levels[ENV_TVA], rate);
 }
 
-void tone_control(kv_engine *e, kv_voice *v, int tone, int m)
+void tone_shared(const kv_engine *e, int tone, kv_tone_shared *s)
+{
+    routes_sum(e, tone, &s->routes);
+    for (int j = 0; j < 2; j++)
+        s->lfo_hz[j] = lfo_rate(e, tone, j);
+}
+
+void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shared *shared)
 {
     kv_tone *t = &v->tones[tone];
     float rate = e->internal_rate;
@@ -45,10 +52,9 @@ void tone_control(kv_engine *e, kv_voice *v, int tone, int m)
         tone_fire(e, v, tone, 0);
     }
 
-    kv_mods mods;
-    routes_sum(e, tone, &mods);
-    mods.lfo[0] = lfo_step(e, t, tone, 0, m, mods.rate_mul[0]);
-    mods.lfo[1] = lfo_step(e, t, tone, 1, m, mods.rate_mul[1]);
+    kv_mods mods = shared->routes;
+    mods.lfo[0] = lfo_step(e, t, tone, 0, m, mods.rate_mul[0] * shared->lfo_hz[0]);
+    mods.lfo[1] = lfo_step(e, t, tone, 1, m, mods.rate_mul[1] * shared->lfo_hz[1]);
     mods.vc = tone_vcurve(e, tone, v->velocity);
 
     float times[3][4], levels[3][4];
@@ -277,11 +283,11 @@ static int any_tone_active(const kv_voice *v)
 
 /* Free-running LFO clocks per tone: the start phase of LFOs whose KEY TRIG
  * is off, so every voice of a tone starts them in step. */
-static void advance_lfo_clocks(kv_engine *e, float dt)
+static void advance_lfo_clocks(kv_engine *e, const kv_tone_shared *shared, float dt)
 {
     for (int t = 0; t < KV_NTONES; t++) {
         for (int j = 0; j < 2; j++) {
-            float p = e->lfo_phase[t][j] + lfo_rate(e, t, j) * dt;
+            float p = e->lfo_phase[t][j] + shared[t].lfo_hz[j] * dt;
             p -= floorf(p);
             e->lfo_phase[t][j] = p >= 0.0f && p < 1.0f ? p : 0.0f;
         }
@@ -315,10 +321,13 @@ void render_voices(kv_engine *e, float *left, float *right, int n)
 {
     memset(left, 0, (size_t)n * sizeof *left);
     memset(right, 0, (size_t)n * sizeof *right);
+    kv_tone_shared shared[KV_NTONES];
+    for (int t = 0; t < KV_NTONES; t++)
+        tone_shared(e, t, &shared[t]);
     for (int offset = 0; offset < n; offset += KV_SLICE) {
         int m = n - offset < KV_SLICE ? n - offset : KV_SLICE;
         float dt = (float)m / e->internal_rate;
-        advance_lfo_clocks(e, dt);
+        advance_lfo_clocks(e, shared, dt);
         for (int i = 0; i < KV_NVOICES; i++) {
             kv_voice *v = &e->voices[i];
             if (!v->active)
@@ -326,7 +335,7 @@ void render_voices(kv_engine *e, float *left, float *right, int n)
             voice_motion(v, dt);
             for (int t = 0; t < KV_NTONES; t++)
                 if (v->tones[t].active)
-                    tone_control(e, v, t, m);
+                    tone_control(e, v, t, m, &shared[t]);
             if (!any_tone_active(v)) {
                 /* A stolen voice that fell silent on its own still hands
                  * over to its pending note. */

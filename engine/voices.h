@@ -74,6 +74,24 @@ typedef struct kv_mods {
     float vc;           /* the curved velocity */
 } kv_mods;
 
+static inline int memo_holds(const kv_memo *m, float at)
+{
+    return m->at == at;
+}
+
+static inline void memo_keep(kv_memo *m, float at, float a, float b)
+{
+    *m = (kv_memo){ at, { a, b } };
+}
+
+/* What every voice's copy of a tone shares through a render call, where
+ * parameters and controllers hold still: the routings' sums and the LFO
+ * rates. */
+typedef struct kv_tone_shared {
+    kv_mods routes;
+    float lfo_hz[2];
+} kv_tone_shared;
+
 /* Note events (voices.c) */
 kv_voice *choose_voice(kv_engine *e);
 void voice_begin(kv_engine *e, kv_voice *v, int note, int retrigger, int legato, float velocity);
@@ -100,7 +118,8 @@ void env_release(kv_env *env, const float times[4], const float levels[4], float
 /* LFOs (lfo.c) */
 float lfo_rate(const kv_engine *e, int tone, int which);   /* Hz */
 void lfo_start(kv_engine *e, kv_voice *v, int tone, int which);
-float lfo_step(kv_engine *e, kv_tone *t, int tone, int which, int n, float rate_mul);
+/* n samples of an LFO at hz (its rate times its routings' multiplier). */
+float lfo_step(kv_engine *e, kv_tone *t, int tone, int which, int n, float hz);
 
 /* Tone start and pitch (pitch.c) */
 void tone_fire(kv_engine *e, kv_voice *v, int tone, int legato);
@@ -125,7 +144,8 @@ void tone_amp(kv_engine *e, kv_voice *v, int tone, const kv_mods *m);
 void tone_pan(kv_engine *e, kv_voice *v, int tone);
 
 /* Voice rendering (render.c) */
-void tone_control(kv_engine *e, kv_voice *v, int tone, int m);
+void tone_shared(const kv_engine *e, int tone, kv_tone_shared *s);
+void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shared *shared);
 void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m);
 
 #ifdef __cplusplus

@@ -157,7 +157,10 @@ struct LfoFixture {
         start();
     }
     kv_tone *tone() { return &e->voices[0].tones[0]; }
-    float step(int which = 0, float mul = 1.0f) { return lfo_step(e.get(), tone(), 0, which, KV_SLICE, mul); }
+    float step(int which = 0, float mul = 1.0f)
+    {
+        return lfo_step(e.get(), tone(), 0, which, KV_SLICE, mul * lfo_rate(e.get(), 0, which));
+    }
 };
 
 TEST(Lfo, SquareWithOffsetsGivesTheTwoLevels)
