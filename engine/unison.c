@@ -55,14 +55,21 @@ typedef struct lanes {
     kv_f8 vs, vc, rs, rc;   /* vibrato sine and cosine, and the rotor's step */
 } lanes;
 
+/* sin_turns in eight lanes, four at a time (step for step the scalar's). */
+LANE_HELPER kv_f8 sin_turns8(kv_f8 x)
+{
+    return join8(sin_turns4(__builtin_shufflevector(x, x, 0, 1, 2, 3)),
+                 sin_turns4(__builtin_shufflevector(x, x, 4, 5, 6, 7)));
+}
+
 LANE_HELPER lanes lanes_start(const kv_tone *t, const kv_wave *w, int n, float rate)
 {
     lanes s;
+    kv_f8 first = { 0 };
     float half = (float)((n - 1) / 2 + 1);
     for (int j = 0; j < WIDE; j++) {
         s.detune[j] = 1.0f;
-        s.phase[j] = s.vib[j] = s.vib_step[j] = s.vs[j] = s.rs[j] = 0.0f;
-        s.vc[j] = s.rc[j] = 1.0f;
+        s.phase[j] = s.vib[j] = s.vib_step[j] = 0.0f;
         if (j >= n)
             continue;
         float r = j == 0 ? 0.0f : (float)((j + 1) / 2) / half * (j % 2 ? 1.0f : -1.0f);
@@ -70,15 +77,14 @@ LANE_HELPER lanes lanes_start(const kv_tone *t, const kv_wave *w, int n, float r
         /* 0.000578 per cent: the slope of 2^(c / 1200) at 0 */
         s.detune[j] = 1.0f + r * w->detune * 0.000578f;
         s.phase[j] = t->uni_phase[j];
-        float step = t->uni_vib_rate[j] / rate;
-        float first = wrap_unit(t->uni_vib_phase[j] + step);
+        s.vib_step[j] = t->uni_vib_rate[j] / rate;
         s.vib[j] = t->uni_vib_phase[j];
-        s.vib_step[j] = step;
-        s.vs[j] = sin_turns(first);
-        s.vc[j] = sin_turns(first + 0.25f);
-        s.rs[j] = sin_turns(step);
-        s.rc[j] = sin_turns(step + 0.25f);
+        first[j] = wrap_unit(t->uni_vib_phase[j] + s.vib_step[j]);
     }
+    s.vs = sin_turns8(first);
+    s.vc = sin_turns8(first + 0.25f);
+    s.rs = sin_turns8(s.vib_step);
+    s.rc = sin_turns8(s.vib_step + 0.25f);
     return s;
 }
 
