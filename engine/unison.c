@@ -112,28 +112,28 @@ LANE_HELPER void transpose8(const kv_f8 r[WIDE], kv_f8 c[WIDE])
 /* n table oscillators spread over the wave's detune cents, each with its own
  * slow vibrato (0.22 %), summed at equal loudness (1 / sqrt n). The vibrato
  * sines run as rotors through the slice. */
-LANE_HELPER void unison_lanes(kv_tone *t, const kv_wave *w, int n, const float *inc,
-                              const kv_span *span, const float *offset, int m, float rate,
-                              float *out)
+/* The oscillators through a slice, a row of lanes per sample into y. With
+ * moved 0 no offset is read: inlined with a constant, the loop is built
+ * twice, and the common case without cross-modulation skips the test. */
+LANE_HELPER void slice_rows(lanes *s, const float *inc, const kv_span *span, const float *offset,
+                            int m, const int moved, kv_f8 *y)
 {
-    lanes s = lanes_start(t, w, n, rate);
-    kv_f8 y[KV_SLICE];
     for (int i = 0; i < m; i++) {
         /* A step stays below 0.52 of a cycle: one subtraction wraps. */
-        kv_f8 p = s.phase + inc[i] * (s.detune + 0.0022f * s.vs);
+        kv_f8 p = s->phase + inc[i] * (s->detune + 0.0022f * s->vs);
         p -= ones_where8(p >= 1.0f);
-        s.phase = p;
-        kv_f8 s0 = s.vs;   /* the rotor turns on */
-        s.vs = s0 * s.rc + s.vc * s.rs;
-        s.vc = s.vc * s.rc - s0 * s.rs;
+        s->phase = p;
+        kv_f8 s0 = s->vs;   /* the rotor turns on */
+        s->vs = s0 * s->rc + s->vc * s->rs;
+        s->vc = s->vc * s->rc - s0 * s->rs;
         /* The vibrato phase itself advances sample by sample, as the next
          * slice's rotor start. */
-        s.vib += s.vib_step;
-        s.vib -= ones_where8(s.vib >= 1.0f);
+        s->vib += s->vib_step;
+        s->vib -= ones_where8(s->vib >= 1.0f);
         /* The offset (FXM) is below 1000 cycles: the position wraps by its
          * whole part; a result of 1 reads the guard sample. */
         kv_f8 pos = p;
-        if (offset[i] != 0.0f) {
+        if (moved && offset[i] != 0.0f) {
             pos += offset[i];
             kv_f8 whole = __builtin_convertvector(__builtin_convertvector(pos, kv_i8), kv_f8);
             pos -= whole - ones_where8(whole > pos);
@@ -149,6 +149,22 @@ LANE_HELPER void unison_lanes(kv_tone *t, const kv_wave *w, int n, const float *
         kv_f8 lo = a + (b - a) * frac, hi = c + (d - c) * frac;
         y[i] = lo + (hi - lo) * span->blend[i];
     }
+
+}
+
+LANE_HELPER void unison_lanes(kv_tone *t, const kv_wave *w, int n, const float *inc,
+                              const kv_span *span, const float *offset, int m, float rate,
+                              float *out)
+{
+    lanes s = lanes_start(t, w, n, rate);
+    kv_f8 y[KV_SLICE];
+    int moved = 0;
+    for (int i = 0; i < m; i++)
+        moved |= offset[i] != 0.0f;
+    if (moved)
+        slice_rows(&s, inc, span, offset, m, 1, y);
+    else
+        slice_rows(&s, inc, span, offset, m, 0, y);
 
     for (int j = 0; j < n; j++) {
         t->uni_phase[j] = s.phase[j];
