@@ -128,16 +128,28 @@ static transient_set transients_prepare(const kv_tone *t, const kv_wave *w)
     return s;
 }
 
-/* One band of noise added to a run: draws x through the band-pass with
- * states s1, s2. */
-static void band_add(const kv_band *c, const float *x, float gain, float *s1, float *s2,
-                     float *out, int m)
+/* A band of noise to add to a run: its draws, gain and states. */
+typedef struct band_job {
+    const kv_band *band;
+    const float *x;
+    float gain;
+    float *s1, *s2;
+} band_job;
+
+/* count (1 or 2, a constant where inlined) bands added to a run in one
+ * loop, in order per sample: their feedback paths are independent, so the
+ * processor overlaps them. */
+static inline __attribute__((always_inline)) void bands_add(const band_job *jobs, const int count,
+                                                            float *out, int m)
 {
-    float a = *s1, z = *s2;
+    float a[2] = { *jobs[0].s1, *jobs[count - 1].s1 }, z[2] = { *jobs[0].s2, *jobs[count - 1].s2 };
     for (int i = 0; i < m; i++)
-        out[i] += gain * band_run(c, x[i], &a, &z);
-    *s1 = a;
-    *s2 = z;
+        for (int k = 0; k < count; k++)
+            out[i] += jobs[k].gain * band_run(jobs[k].band, jobs[k].x[i], &a[k], &z[k]);
+    for (int k = 0; k < count; k++) {
+        *jobs[k].s1 = a[k];
+        *jobs[k].s2 = z[k];
+    }
 }
 
 /* Adds them to a run of the family. The draws keep their order per sample
@@ -150,10 +162,16 @@ static void transients(kv_tone *t, const transient_set *s, float *out, int m)
         breath[i] = s->breath ? rng_draw(&t->rng) : 0.0f;
         attack[i] = s->attack ? rng_draw(&t->rng) : 0.0f;
     }
+    band_job jobs[2];
+    int count = 0;
     if (s->breath)
-        band_add(&s->breath_band, breath, s->breath_gain, &t->noise_band, &t->noise_low, out, m);
+        jobs[count++] = (band_job){ &s->breath_band, breath, s->breath_gain, &t->noise_band, &t->noise_low };
     if (s->attack)
-        band_add(&s->attack_band, attack, s->attack_gain, &t->attack_band, &t->attack_low, out, m);
+        jobs[count++] = (band_job){ &s->attack_band, attack, s->attack_gain, &t->attack_band, &t->attack_low };
+    if (count == 2)
+        bands_add(jobs, 2, out, m);
+    else
+        bands_add(jobs, 1, out, m);
 }
 
 /* One sample of the families that run sample by sample; t->phase is the
