@@ -7,6 +7,7 @@
 #include <math.h>
 #include <stddef.h>
 #include "rng.h"
+#include "rng_stream.h"
 #include "sine.h"
 #include "wavetable_read.h"
 
@@ -157,10 +158,12 @@ static inline __attribute__((always_inline)) void bands_add(const band_job *jobs
  * of its waves has an attack. */
 static void transients(kv_tone *t, const transient_set *s, float *out, int m)
 {
-    float breath[KV_SLICE], attack[KV_SLICE];
+    float draws[2 * KV_SLICE], breath[KV_SLICE], attack[KV_SLICE];
+    int per = s->breath + s->attack;
+    rng_fill(&t->rng, draws, per * m);
     for (int i = 0; i < m; i++) {
-        breath[i] = s->breath ? rng_draw(&t->rng) : 0.0f;
-        attack[i] = s->attack ? rng_draw(&t->rng) : 0.0f;
+        breath[i] = s->breath ? draws[per * i] : 0.0f;
+        attack[i] = s->attack ? draws[per * i + s->breath] : 0.0f;
     }
     band_job jobs[2];
     int count = 0;
@@ -170,7 +173,7 @@ static void transients(kv_tone *t, const transient_set *s, float *out, int m)
         jobs[count++] = (band_job){ &s->attack_band, attack, s->attack_gain, &t->attack_band, &t->attack_low };
     if (count == 2)
         bands_add(jobs, 2, out, m);
-    else
+    else if (count == 1)
         bands_add(jobs, 1, out, m);
 }
 

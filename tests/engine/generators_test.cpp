@@ -2,6 +2,7 @@
 // one-shots, attack transients, determinism and numerical safety.
 #include "generator_rig.h"
 #include "generators.h"
+#include "rng_stream.h"
 #include "spectrum.h"
 #include "wavetable_read.h"
 
@@ -412,6 +413,21 @@ TEST_F(Generators, AttackNoiseIsAddedOnlyWhileItsLevelLasts)
     for (size_t i = 0; i < a.size(); i++) diff[i] = a[i] - b[i];
     EXPECT_GT(rig::rms(diff, 0, 2000), 0.01) << "attack noise at the start";
     EXPECT_EQ(rig::peak(diff, (size_t)(0.8 * kRate), diff.size()), 0.0f) << "nothing once it ended";
+}
+
+// Draws in one call are the draws one by one: values and the state after,
+// for counts around the lanes' width.
+TEST_F(Generators, DrawsInOneCallAreTheDrawsOneByOne)
+{
+    for (int count : { 0, 1, 7, 8, 9, 16, 17, 63, 64 }) {
+        uint32_t one = 0x2545F491u + (uint32_t)count, many = one;
+        float expected[64], got[64];
+        for (int i = 0; i < count; i++)
+            expected[i] = rng_draw(&one);
+        rng_fill(&many, got, count);
+        EXPECT_EQ(many, one) << count << " draws";
+        EXPECT_EQ(std::memcmp(expected, got, sizeof(float) * (size_t)count), 0) << count << " draws";
+    }
 }
 
 // The band-pass runs as one linear step of its states; it must follow the
