@@ -4,6 +4,8 @@
 #include "fx_internal.h"
 #include "lanes.h"
 
+#include <string.h>
+
 enum { RV_GATE = 6, RV_REVERSE = 7, RV_FLYING1 = 8, RV_FLYING2 = 9 };
 
 /* Per REVERB TYPE: comb delay scale, early-reflection spread, modulation

@@ -7,8 +7,6 @@
 
 #include "sine.h"
 
-#include <string.h>
-
 typedef float kv_f4 __attribute__((vector_size(16)));
 typedef int kv_i4 __attribute__((vector_size(16)));
 
@@ -30,20 +28,6 @@ static inline kv_f4 select4(kv_i4 mask, kv_f4 a, kv_f4 b)
 static inline kv_f4 trunc4(kv_f4 x)
 {
     return __builtin_convertvector(__builtin_convertvector(x, kv_i4), kv_f4);
-}
-
-/* Each lane's neighbours t[at], t[at + 1] as two vectors: one 8-byte load
- * per lane instead of two 4-byte ones, then two shuffles. */
-static inline void pairs4(const float *t, kv_i4 at, kv_f4 *first, kv_f4 *second)
-{
-    float p[8];
-    for (int l = 0; l < KV_LANES; l++)
-        memcpy(p + 2 * l, t + at[l], 2 * sizeof(float));
-    kv_f4 p01, p23;
-    memcpy(&p01, p, sizeof p01);
-    memcpy(&p23, p + 4, sizeof p23);
-    *first = __builtin_shufflevector(p01, p23, 0, 2, 4, 6);
-    *second = __builtin_shufflevector(p01, p23, 1, 3, 5, 7);
 }
 
 /* sin_turns in four lanes, step for step. */

@@ -7,6 +7,7 @@
 #include "once.h"
 
 #include <math.h>
+#include <string.h>
 #include <stdint.h>
 #include <stdlib.h>
 
