@@ -45,9 +45,9 @@ void tone_amp(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
 {
     kv_tone *t = &v->tones[tone];
     float level = tone_param(e, tone, TP_TVA_LEVEL);
-    if (!memo_holds(&t->amp_memo, t->aenv.value))
-        memo_keep(&t->amp_memo, t->aenv.value, env_gain(t->aenv.value), 0.0f);
-    float g = level * level * t->amp_memo.value[0]
+    if (!memo_holds(&t->memo[MEMO_AMP], t->aenv.value))
+        memo_keep(&t->memo[MEMO_AMP], t->aenv.value, env_gain(t->aenv.value), 0.0f);
+    float g = level * level * t->memo[MEMO_AMP].value[0]
             * velo_sens(tone_param(e, tone, TP_TVA_VELO), m->vc)
             * fmaxf(0.0f, m->level) * t->velo_level * t->level_scale
             * bias_gain(e, tone, v->note);
@@ -74,10 +74,10 @@ void tone_pan(kv_engine *e, kv_voice *v, int tone)
     s += 2.0f * (e->params[CP_PATCH_PAN] - 0.5f);
     s = fmaxf(-1.0f, fminf(1.0f, s));
     /* Equal power, 1 on both sides at the centre. */
-    if (!memo_holds(&t->pan_memo, s)) {
+    if (!memo_holds(&t->memo[MEMO_PAN], s)) {
         float angle = (s + 1.0f) * (float)KV_PI / 4.0f;
-        memo_keep(&t->pan_memo, s, 1.4142f * cosf(angle), 1.4142f * sinf(angle));
+        memo_keep(&t->memo[MEMO_PAN], s, 1.4142f * cosf(angle), 1.4142f * sinf(angle));
     }
-    t->pan_left = t->pan_memo.value[0];
-    t->pan_right = t->pan_memo.value[1];
+    t->pan_left = t->memo[MEMO_PAN].value[0];
+    t->pan_right = t->memo[MEMO_PAN].value[1];
 }

@@ -2,6 +2,7 @@
  * voices at twice the host rate in chunks, decimated, scaled by PATCH LEVEL,
  * through the effects chain, scaled by VOLUME. */
 #include "engine_state.h"
+#include "rng_stream.h"
 
 #include <math.h>
 #include <stdlib.h>
@@ -41,6 +42,7 @@ kv_engine *kv_create(float rate)
 {
     kv_waves_build();
     hb_init();
+    rng_stream_init();
     kv_engine *e = touched_zeroed(sizeof *e);
     if (e == NULL)
         return NULL;

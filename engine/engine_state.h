@@ -41,7 +41,6 @@ typedef struct kv_lfo {
     uint32_t rng;
 } kv_lfo;
 
-/* One tone of a voice. Increments count cycles per internal sample. */
 /* The last argument and results of a costly control-rate function: an
  * update whose input has not moved (a held note in its sustain, a fixed
  * pan) reuses them. at is NaN while nothing is remembered. */
@@ -50,6 +49,11 @@ typedef struct kv_memo {
     float value[2];
 } kv_memo;
 
+/* A tone's memos: pitch -> Hz and table level, filter units -> cut,
+ * resonance -> damping, envelope -> gain, position -> pan gains. */
+enum { MEMO_PITCH, MEMO_CUT, MEMO_DAMP, MEMO_AMP, MEMO_PAN, KV_MEMOS };
+
+/* One tone of a voice. Increments count cycles per internal sample. */
 typedef struct kv_tone {
     int32_t active;           /* sounding, or waiting for its delay        */
     int32_t delay_state;      /* 0 fired, 1 delay counting, 2 wait key-off  */
@@ -64,11 +68,7 @@ typedef struct kv_tone {
     float damping;
     float amp_prev, amp;
     float pan_left, pan_right;
-    kv_memo pitch_memo;       /* pitch -> Hz, table level */
-    kv_memo cut_memo;         /* filter units -> cut */
-    kv_memo damp_memo;        /* resonance -> damping */
-    kv_memo amp_memo;         /* envelope -> gain */
-    kv_memo pan_memo;         /* position -> pan gains */
+    kv_memo memo[KV_MEMOS];
     float svf_band, svf_low;  /* resonant stage; svf_band kept in -6..6 */
     float pre_band, pre_low;  /* pre-stage */
     kv_env penv, fenv, aenv;

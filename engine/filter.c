@@ -207,19 +207,19 @@ void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
         u += 30.0f * (m->f_lfo[j] + depth) * m->lfo[j];   /* +-3 octaves */
     }
     /* Above 0.45 of the rate the coefficient would run away (low host rates). */
-    if (!memo_holds(&t->cut_memo, u)) {
+    if (!memo_holds(&t->memo[MEMO_CUT], u)) {
         float top = fminf(21000.0f, 0.45f * rate);
         float fc = fmaxf(16.0f, fminf(top, 20.0f * exp2f(u / 10.0f)));
-        memo_keep(&t->cut_memo, u, tanf((float)KV_PI * fc / rate), 0.0f);
+        memo_keep(&t->memo[MEMO_CUT], u, tanf((float)KV_PI * fc / rate), 0.0f);
     }
-    float c = t->cut_memo.value[0];
+    float c = t->memo[MEMO_CUT].value[0];
     t->cut_prev = t->cut > 0.0f ? t->cut : c;
     t->cut = c;
 
     float r = fmaxf(0.0f, fminf(1.0f, tone_param(e, tone, TP_RESONANCE) + m->res));
-    if (!memo_holds(&t->damp_memo, r))
-        memo_keep(&t->damp_memo, r, (1.0f - 0.975f * powf(r, 0.8f)) * BUTTERWORTH_DAMPING, 0.0f);
-    t->damping = t->damp_memo.value[0];
+    if (!memo_holds(&t->memo[MEMO_DAMP], r))
+        memo_keep(&t->memo[MEMO_DAMP], r, (1.0f - 0.975f * powf(r, 0.8f)) * BUTTERWORTH_DAMPING, 0.0f);
+    t->damping = t->memo[MEMO_DAMP].value[0];
 }
 
 int tone_filter_mode(const kv_engine *e, int tone)

@@ -143,7 +143,11 @@ typedef struct band_job {
 static inline __attribute__((always_inline)) void bands_add(const band_job *jobs, const int count,
                                                             float *out, int m)
 {
-    float a[2] = { *jobs[0].s1, *jobs[count - 1].s1 }, z[2] = { *jobs[0].s2, *jobs[count - 1].s2 };
+    float a[2], z[2];
+    for (int k = 0; k < count; k++) {
+        a[k] = *jobs[k].s1;
+        z[k] = *jobs[k].s2;
+    }
     for (int i = 0; i < m; i++)
         for (int k = 0; k < count; k++)
             out[i] += jobs[k].gain * band_run(jobs[k].band, jobs[k].x[i], &a[k], &z[k]);

@@ -88,7 +88,7 @@ float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
     }
     p += (0.05f * t->analog_random + 0.14f * voice_drift(v)) * cp[CP_ANALOG_FEEL];
 
-    if (!memo_holds(&t->pitch_memo, p)) {
+    if (!memo_holds(&t->memo[MEMO_PITCH], p)) {
         /* fmaxf first: a pitch that is not a number plays at the floor. */
         float f = fminf(fmaxf(hz(p), 1.0f), 0.45f * rate);
         /* One table level per octave above 40 Hz; below 44.1 kHz the host's
@@ -96,9 +96,9 @@ float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
         float level = 1.0f + log2f(f / 40.0f);
         if (e->host_rate < 44100.0f)
             level += log2f(44100.0f / e->host_rate);
-        memo_keep(&t->pitch_memo, p, f, fminf(fmaxf(level, 0.0f), 10.0f));
+        memo_keep(&t->memo[MEMO_PITCH], p, f, fminf(fmaxf(level, 0.0f), 10.0f));
     }
-    float f = t->pitch_memo.value[0], level = t->pitch_memo.value[1];
+    float f = t->memo[MEMO_PITCH].value[0], level = t->memo[MEMO_PITCH].value[1];
     float inc = f / rate;
     t->inc_prev = t->inc_prev < 0.0f ? inc : t->inc;
     t->inc = inc;

@@ -37,11 +37,16 @@ static uint32_t jump(uint32_t x)
     return JUMP[0][x & 255] ^ JUMP[1][x >> 8 & 255] ^ JUMP[2][x >> 16 & 255] ^ JUMP[3][x >> 24];
 }
 
+void rng_stream_init(void)
+{
+    kv_call_once(&jump_once, jump_build);
+}
+
 void rng_fill(uint32_t *state, float *out, int count)
 {
     if (count <= 0)
         return;
-    kv_call_once(&jump_once, jump_build);
+    rng_stream_init();   /* built by kv_create already; this only checks */
     uint32_t lane[AHEAD];
     uint32_t x = *state;
     for (int k = 0; k < AHEAD && k < count; k++) {

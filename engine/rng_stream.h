@@ -9,6 +9,9 @@
 extern "C" {
 #endif
 
+/* Builds the shared jump table once per process; kv_create calls it, so
+ * that no render call has to. */
+void rng_stream_init(void);
 void rng_fill(uint32_t *state, float *out, int count);
 
 #ifdef __cplusplus

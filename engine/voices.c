@@ -222,9 +222,8 @@ void voice_begin(kv_engine *e, kv_voice *v, int note, int retrigger, int legato,
             continue;
         }
         t->active = 1;
-        kv_memo *memos[] = { &t->pitch_memo, &t->cut_memo, &t->damp_memo, &t->amp_memo, &t->pan_memo };
-        for (int k = 0; k < 5; k++)
-            memo_keep(memos[k], NAN, 0.0f, 0.0f);
+        for (int k = 0; k < KV_MEMOS; k++)
+            memo_keep(&t->memo[k], NAN, 0.0f, 0.0f);
         t->release_pending = 0;
         t->level_scale = 1.0f;
         t->velo_level = window;
