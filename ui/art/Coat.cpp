@@ -1,0 +1,251 @@
+#include "Coat.h"
+
+#include "Vec3.h"
+#include "Vnoise.h"
+#include "Xorshift.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace kv_art
+{
+
+namespace
+{
+constexpr float wearReach = 40.0f;     // how far handling wear fades out around its area
+constexpr float printReach = 2.2f;     // squared radii, in print sizes, beyond which a print is skipped
+constexpr float printEllipse = 1.2f;   // a print's outline in its own frame
+
+/** Everything one pixel's colour depends on; shared read-only by all bands. */
+struct CoatShader
+{
+    float scale;
+    float red, green, blue;
+    uint32_t seed;
+    Light light;
+    float lampDistance;
+    const std::vector<juce::Rectangle<float>>& wear;
+    const std::vector<Print>& prints;
+
+    float heightField (float x, float y) const
+    {
+        return 0.55f * vnoise (1.3f * x, 1.3f * y, seed)
+             + 0.3f * vnoise (3.1f * x, 3.1f * y, seed + 11)
+             + 0.15f * vnoise (7.3f * x, 7.3f * y, seed + 17);
+    }
+
+    /** Polish where hands touch the panel: 1 inside a wear area, fading to 0
+        at wearReach outside it, broken up by noise. */
+    float wearAt (float px, float py) const
+    {
+        float m = 0.0f;
+        for (const auto& r : wear)
+        {
+            const float dx = std::max ({ r.getX() - px, 0.0f, px - r.getRight() });
+            const float dy = std::max ({ r.getY() - py, 0.0f, py - r.getBottom() });
+            if (dx > wearReach || dy > wearReach)
+                continue;
+            const float q = std::sqrt (dx * dx + dy * dy) / wearReach;
+            if (q < 1.0f)
+                m = std::max (m, 1.0f - smoothstep (q));
+        }
+        if (m > 0.0f)
+            m *= 0.5f * vnoise (0.05f * px, 0.05f * py, seed + 5) + 0.25f * vnoise (0.2f * px, 0.2f * py, seed + 6);
+        return m;
+    }
+
+    float glossAt (float px, float py, float m) const
+    {
+        // Brushed along the direction (0.8, 0.6).
+        const float gx = 0.8f * px + 0.6f * py;
+        const float gy = 0.8f * py - 0.6f * px;
+        const float c = (0.5f * vnoise (0.012f * gx, 0.017f * gy, seed + 21)
+                         + 0.3f * vnoise (0.031f * gx + 7.3f, 0.029f * gy, seed + 22)
+                         + 0.2f * vnoise (0.083f * gx, 0.077f * gy + 3.1f, seed + 23) - 0.25f) / 0.55f;
+        const float g = c < 0.0f ? 0.3f : (c > 1.0f ? 0.9f : 0.3f + 0.6f * smoothstep (c));
+        return g + 0.5f * m;
+    }
+
+    /** The strongest fingerprint ridge and oil film at a point. */
+    void printsAt (float px, float py, float& ridge, float& oil) const
+    {
+        ridge = 0.0f;
+        oil = 0.0f;
+        for (const auto& p : prints)
+        {
+            const float dx = px - p.x, dy = py - p.y;
+            if (dx * dx + dy * dy > printReach * p.size * p.size)
+                continue;
+            const float cs = std::cos (p.angle), sn = std::sin (p.angle);
+            const float pa = (dx * cs + dy * sn) / p.size;
+            const float pb = (dy * cs - dx * sn) / (1.3f * p.size);
+            const float inside = pa * pa + pb * pb;
+            if (inside > printEllipse)
+                continue;
+            const float t = (inside - 0.55f) / 0.6f;
+            const float fade = t < 0.0f ? 1.0f : (t > 1.0f ? 0.0f : 1.0f - smoothstep (t));
+            const float mask = (0.4f * vnoise (0.4f * px, 0.4f * py, p.seed) + 0.6f) * fade;
+            const float r = std::sqrt (0.8f * pb * pb + pa * pa);
+            const float phi = std::atan2 (pb, pa);
+            const float pattern = (0.5f * std::sin (0.3f * phi + 12.0f * r * p.size
+                                                    + 1.2f * vnoise (0.6f * px, 0.6f * py, p.seed + 1)) + 0.5f) * mask;
+            ridge = std::max (ridge, pattern);
+            oil = std::max (oil, 0.03f * mask);
+        }
+    }
+
+    juce::PixelRGB shade (int column, int row) const
+    {
+        const float px = ((float) column + 0.5f) / scale;
+        const float py = ((float) row + 0.5f) / scale;
+
+        const float m = wearAt (px, py);
+        const float bump = 0.055f * (1.0f - 0.65f * m);
+
+        const float e = 0.5f / scale;
+        const float h0 = heightField (px, py);
+        const float u = -(heightField (px + e, py) - h0) / e * bump;
+        const float v = -(heightField (px, py + e) - h0) / e * bump;
+        const Vec3 n = Vec3 { u, v, 1.0f }.normalised();
+
+        const float gloss = glossAt (px, py, m);
+        float ridge, oil;
+        printsAt (px, py, ridge, oil);
+
+        const Vec3 toLamp { light.lampX - px, light.lampY - py, light.lampHeight };
+        const float d = toLamp.length();
+        const Vec3 l { toLamp.x / d, toLamp.y / d, toLamp.z / d };
+        const Vec3 eye = Vec3 { light.eyeX - px, light.eyeY - py, light.eyeHeight }.normalised();
+        const Vec3 half = (l + eye).normalised();
+        const float attenuation = 0.35f + 0.65f * lampDistance * lampDistance / (d * d);
+        const float diffuse = std::max (0.0f, n.dot (l));
+        const float nh = std::max (0.0f, n.dot (half));
+        const float spec = std::pow (nh, 18.0f + 90.0f * gloss + 300.0f * ridge);
+        const float sheen = std::pow (nh, 7.0f);
+
+        const float highlight = 255.0f * ((0.03f + 0.13f * gloss * gloss + 0.5f * ridge) * spec * attenuation
+                                          + 0.05f * sheen * attenuation);
+        const float s = (0.6f + 0.5f * diffuse * attenuation)
+                            * (1.0f - oil + 0.05f * (vnoise (0.006f * px, 0.006f * py, seed + 3) - 0.5f))
+                        + 0.04f * (h0 - 0.5f);
+
+        const auto channel = [] (float value) { return (juce::uint8) std::clamp (lroundf (value), 0L, 255L); };
+        juce::PixelRGB pixel;
+        pixel.setARGB (255, channel (s * red + highlight), channel (s * green + 0.96f * highlight),
+                       channel (s * blue + 0.88f * highlight));
+        return pixel;
+    }
+};
+
+/** Rows [first, end) into a private buffer; stops early, leaving rows
+    unrendered, once cancel is set. */
+void renderBand (const CoatShader& shader, int width, int first, int end, std::vector<juce::PixelRGB>& pixels,
+                 const std::atomic<bool>* cancel)
+{
+    pixels.resize ((size_t) width * (size_t) (end - first));
+    for (int row = first; row < end; ++row)
+    {
+        if (cancel != nullptr && cancel->load())
+            return;
+        juce::PixelRGB* out = pixels.data() + (size_t) (row - first) * (size_t) width;
+        for (int column = 0; column < width; ++column)
+            out[column] = shader.shade (column, row);
+    }
+}
+
+void drawDust (juce::Graphics& g, int w, int h, const Light& light, Xorshift& rng)
+{
+    for (int i = 0, count = w * h / 2400; i < count; ++i)
+    {
+        const float x = (float) w * rng.draw();
+        const float y = (float) h * rng.draw();
+        const float r = rng.draw() * rng.draw() + 0.2f;
+        const float grey = 0.55f + 0.35f * rng.draw();
+        const float f = 0.14f + 0.32f * rng.draw();
+        const float aspect = 0.7f + 0.5f * rng.draw();
+        const float dx = x - light.lampX, dy = y - light.lampY;
+        const float lit = 0.5f + 0.5f * std::exp (-(dx * dx + dy * dy) / 810000.0f);
+        const auto level = (juce::uint8) juce::roundToInt (255.0f * grey);
+        g.setColour (juce::Colour (level, level, level).withAlpha (lit * f + 0.05f));
+        g.fillEllipse (x, y, r, r * aspect);
+    }
+}
+
+void drawScratches (juce::Graphics& g, int w, int h, Xorshift& rng)
+{
+    for (int i = 0, count = w * h / 96000; i < count; ++i)
+    {
+        const float x0 = (float) w * rng.draw();
+        const float y0 = (float) h * rng.draw();
+        const float a = juce::MathConstants<float>::twoPi * rng.draw();
+        const float length = 3.0f + 9.0f * rng.draw();
+        const float sb = std::sin (a + 0.6f * rng.signedDraw());
+        const float cb = std::cos (a + 0.6f * rng.signedDraw());
+        const float oy = 2.0f * rng.signedDraw();
+        const float ox = 2.0f * rng.signedDraw();
+        const float alpha = 0.14f + 0.14f * rng.draw();
+        const float thickness = 0.18f + 0.15f * rng.draw();
+
+        juce::Path scratch;
+        scratch.startNewSubPath (x0, y0);
+        scratch.quadraticTo (x0 + 0.5f * length * std::cos (a) + ox, y0 + 0.5f * length * std::sin (a) + oy,
+                             x0 + length * cb, y0 + length * sb);
+        g.setColour (juce::Colour (0xffb2b2b2).withAlpha (alpha));
+        g.strokePath (scratch, juce::PathStrokeType (thickness, juce::PathStrokeType::mitered,
+                                                     juce::PathStrokeType::butt));
+    }
+}
+} // namespace
+
+int coatThreads()
+{
+    return (int) std::clamp (std::thread::hardware_concurrency(), 1u, 16u);
+}
+
+juce::Image paint (int w, int h, float scale, juce::Colour base, uint32_t seed, Light light,
+                   const std::vector<juce::Rectangle<float>>& wear, const std::vector<Print>& prints,
+                   const std::atomic<bool>* cancel, int threads)
+{
+    const int width = (int) lroundf ((float) w * scale);
+    const int height = (int) lroundf ((float) h * scale);
+    juce::Image image (juce::Image::RGB, width, height, false, juce::NativeImageType());
+
+    const CoatShader shader { scale, (float) base.getRed(), (float) base.getGreen(), (float) base.getBlue(),
+                              seed, light, std::abs (light.lampHeight), wear, prints };
+
+    const int bands = std::max (1, threads);
+    std::vector<std::vector<juce::PixelRGB>> pixels ((size_t) bands);
+    const auto firstRow = [&] (int band) { return band * height / bands; };
+    {
+        std::vector<std::thread> workers;
+        workers.reserve ((size_t) bands - 1);
+        for (int band = 1; band < bands; ++band)
+            workers.emplace_back (renderBand, std::cref (shader), width, firstRow (band), firstRow (band + 1),
+                                  std::ref (pixels[(size_t) band]), cancel);
+        renderBand (shader, width, firstRow (0), firstRow (1), pixels[0], cancel);
+        for (auto& worker : workers)
+            worker.join();
+    }
+    if (cancel != nullptr && cancel->load())
+        return {};
+
+    {
+        const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
+        for (int band = 0; band < bands; ++band)
+            for (int row = firstRow (band); row < firstRow (band + 1); ++row)
+            {
+                const auto* in = pixels[(size_t) band].data() + (size_t) (row - firstRow (band)) * (size_t) width;
+                std::copy (in, in + width, reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (row)));
+            }
+    }
+
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (scale));
+    Xorshift rng ((seed * 31u + 7u) | 1u);
+    drawDust (g, w, h, light, rng);
+    drawScratches (g, w, h, rng);
+    return image;
+}
+
+} // namespace kv_art
