@@ -12,6 +12,16 @@ juce::String valueAttribute (int index)
 {
     return "p" + juce::String (index);
 }
+
+// Windows opens a device, not a file, for these names, whatever follows the
+// first dot; patch folders travel between systems, so no stem may be one.
+bool isDeviceName (const juce::String& stem)
+{
+    static const juce::StringArray devices { "CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$",
+                                             "COM0", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",
+                                             "LPT0", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9" };
+    return devices.contains (stem.upToFirstOccurrenceOf (".", false, false).trimEnd(), true);
+}
 } // namespace
 
 juce::String PatchFile::cleanName (const juce::String& name)
@@ -21,7 +31,10 @@ juce::String PatchFile::cleanName (const juce::String& name)
 
 juce::File PatchFile::fileFor (const juce::String& stem)
 {
-    return patchFolder().getChildFile (juce::File::createLegalFileName (stem) + ".rxd");
+    auto legal = juce::File::createLegalFileName (stem);
+    if (isDeviceName (legal))
+        legal = "_" + legal;
+    return patchFolder().getChildFile (legal + ".rxd");
 }
 
 bool PatchFile::write (const juce::File& file, const juce::String& name, const float* values,

@@ -14,7 +14,8 @@ public:
     static juce::String cleanName (const juce::String& name);
 
     /** Where the patch file named after `stem` lives: the patch folder, the
-        stem made a legal file name, and ".rxd". */
+        stem made a legal file name (with "_" in front when it would name a
+        Windows device such as CON), and ".rxd". Never outside the folder. */
     static juce::File fileFor (const juce::String& stem);
 
     /** Writes a patch file (creating its folder) with `name` as given and the

@@ -185,6 +185,13 @@ TEST_F (Programs, WrittenNamesAreTrimmedUpperCasedAndCut)
         { "a/b:c*d?", "A/B:C*D?", "ABCD.rxd" },
         { "??", "??", ".rxd" },
         { "<\"#@,;|^\\>", "<\"#@,;|^\\>", ".rxd" },
+        { " ../x", "../X", "..X.rxd" },
+        { "..", "..", "...rxd" },
+        { "/etc/passwd", "/ETC/PASSWD", "ETCPASSWD.rxd" },
+        { "con", "CON", "_CON.rxd" },
+        { "nul.txt", "NUL.TXT", "_NUL.TXT.rxd" },
+        { "Lpt1 ", "LPT1", "_LPT1.rxd" },
+        { "CONSOLE", "CONSOLE", "CONSOLE.rxd" },
     };
     for (const auto& c : cases)
     {
@@ -196,6 +203,8 @@ TEST_F (Programs, WrittenNamesAreTrimmedUpperCasedAndCut)
         const auto file = patches().getChildFile (c.fileName);
         ASSERT_TRUE (file.existsAsFile()) << "expected the file " << c.fileName;
         EXPECT_EQ (juce::parseXML (file)->getStringAttribute ("name"), c.name);
+        EXPECT_EQ (home.findChildFiles (juce::File::findFiles, true, "*.rxd").size(), 1)
+            << "the patch file is the only one written, inside the patch folder";
         patches().deleteRecursively();
     }
 }
