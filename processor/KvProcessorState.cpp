@@ -34,9 +34,10 @@ void KvProcessor::setStateInformation (const void* data, int sizeInBytes)
                          : lastScale());
     palette.store (xml->hasAttribute ("palette") ? xml->getBoolAttribute ("palette") : lastPalette());
 
-    StateBlock::keepUsableParams (*xml);
+    std::vector<StateBlock::Known> known;
     for (int i = 0; i < KV_NPARAMS; ++i)
-        StateBlock::keepIfMissing (*xml, params[(size_t) i]->getParameterID(), value (i));
+        known.push_back ({ params[(size_t) i]->getParameterID(), value (i) });
+    StateBlock::keepLoadable (*xml, known);
     apvts.replaceState (juce::ValueTree::fromXml (*xml));
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <map>
 
 namespace juce
@@ -16,16 +18,83 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace
 {
+// The plug-in's own state block as the text of its XML document.
+using BlockChange = std::function<juce::String (const juce::String&)>;
+
 struct Format
 {
     const char* name;
     std::unique_ptr<juce::AudioPluginInstance> (*load)();
     bool hostTracksProgram; // an LV2 host knows only the last preset it applied itself
+    // a host's saved state with the plug-in's own block inside it changed
+    juce::MemoryBlock (*changeBlock) (const juce::MemoryBlock& hostState, const BlockChange&);
 };
 
 class HostedState : public ::testing::TestWithParam<Format>
 {
 };
+
+// The plug-in's block at the start of `bytes` (magic, length, text, a zero)
+// with its text changed; whatever follows the block stays.
+juce::MemoryBlock withChangedBlock (const juce::MemoryBlock& bytes, const BlockChange& change)
+{
+    const auto* data = static_cast<const char*> (bytes.getData());
+    const auto length = (size_t) juce::ByteOrder::littleEndianInt (data + 4);
+    const auto text = change (juce::String::fromUTF8 (data + 8, (int) length)).toStdString();
+
+    juce::MemoryBlock changed;
+    juce::MemoryOutputStream out (changed, false);
+    out.write (data, 4);
+    out.writeInt ((int) text.size());
+    out.write (text.data(), text.size());
+    out.writeByte (0);
+    out.write (data + 9 + length, bytes.getSize() - 9 - length);
+    out.flush();
+    return changed;
+}
+
+// A VST3 host keeps the component's state in Base64 inside XML of its own;
+// there the plug-in's block comes first and the wrapper's data follows it.
+juce::MemoryBlock changeVst3Block (const juce::MemoryBlock& hostState, const BlockChange& change)
+{
+    auto outer = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    auto* component = outer != nullptr ? outer->getChildByName ("IComponent") : nullptr;
+    juce::MemoryBlock stream;
+    if (component == nullptr || ! stream.fromBase64Encoding (component->getAllSubText()))
+    {
+        ADD_FAILURE() << "no component state in the host's state";
+        return {};
+    }
+    component->deleteAllTextElements();
+    component->addTextElement (withChangedBlock (stream, change).toBase64Encoding());
+    juce::MemoryBlock changed;
+    juce::AudioProcessor::copyXmlToBinary (*outer, changed);
+    return changed;
+}
+
+// An LV2 host keeps the plug-in's block in Base64 as one string of its
+// Turtle text.
+juce::MemoryBlock changeLv2Block (const juce::MemoryBlock& hostState, const BlockChange& change)
+{
+    const auto turtle = hostState.toString();
+    for (int open = turtle.indexOfChar ('"'); open >= 0;)
+    {
+        const int close = turtle.indexOfChar (open + 1, '"');
+        if (close < 0)
+            break;
+        const auto quoted = turtle.substring (open + 1, close);
+        juce::MemoryBlock block;
+        if (block.fromBase64Encoding (quoted) && block.getSize() > 9 && std::memcmp (block.getData(), "VC2!", 4) == 0)
+        {
+            const auto replaced = turtle.replaceSection (open + 1, quoted.length(),
+                                                         withChangedBlock (block, change).toBase64Encoding());
+            return { replaced.toRawUTF8(), replaced.getNumBytesAsUTF8() };
+        }
+        open = turtle.indexOfChar (close + 1, '"');
+    }
+    ADD_FAILURE() << "no plug-in state in the host's state";
+    return {};
+}
 
 // The plug-in's own parameters by name (a wrapper adds bypass, MIDI
 // controller stand-ins and the program list, and lists in its own order).
@@ -142,6 +211,68 @@ TEST_P (HostedState, AFreshInstanceRestoresParametersProgramAndSound)
             ASSERT_EQ (restored.getSample (c, i), expected.getSample (c, i)) << "channel " << c << " sample " << i;
 }
 
+// What a host saves, with the plug-in's block replaced as a damaged project
+// file or a later version would have it: the block saved after it must load
+// into a fresh instance, or the sound is lost at the next session reload.
+TEST_P (HostedState, BlocksSavedAfterForeignOrDamagedOnesLoadAgain)
+{
+    const auto document = [] (const juce::String& children) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><RXDANO>" + children + "</RXDANO>";
+    };
+    const auto beforeTheEnd = [] (const juce::String& children) {
+        return [children] (const juce::String& xml) { return xml.replace ("</RXDANO>", children + "</RXDANO>"); };
+    };
+    juce::String laterParameters;
+    for (int i = KV_NPARAMS; i < KV_NPARAMS + 554; ++i)
+        laterParameters << "<PARAM id=\"p" << i << "\" value=\"0.5\"/>";
+
+    const std::pair<const char*, BlockChange> cases[] {
+        { "600 children of an unknown id",
+          [&] (const juce::String&) { return document (juce::String::repeatedString ("<PARAM id=\"x\" value=\"0\"/>", 600)); } },
+        { "600 copies of a known parameter",
+          [&] (const juce::String&) { return document (juce::String::repeatedString ("<PARAM id=\"p0\" value=\"0\"/>", 600)); } },
+        { "a later version's 554 extra parameters", beforeTheEnd (laterParameters) },
+        { "unknown children", beforeTheEnd (juce::String::repeatedString ("<JUNK/>", 200) + "<PARAM value=\"1\"><a/></PARAM>") },
+    };
+
+    const auto first = GetParam().load();
+    ASSERT_TRUE (first != nullptr);
+    first->prepareToPlay (48000.0, 512);
+    // a sound apart from the defaults, which a refused block would lose
+    first->setCurrentProgram (38);
+    settle (*first);
+    juce::MemoryBlock own;
+    first->getStateInformation (own);
+
+    for (const auto& [what, change] : cases)
+    {
+        const auto given = GetParam().changeBlock (own, change);
+        first->setStateInformation (given.getData(), (int) given.getSize());
+        settle (*first);
+        juce::MemoryBlock saved;
+        first->getStateInformation (saved);
+
+        const auto fresh = GetParam().load();
+        ASSERT_TRUE (fresh != nullptr);
+        fresh->prepareToPlay (48000.0, 512);
+        fresh->setStateInformation (saved.getData(), (int) saved.getSize());
+        settle (*fresh);
+
+        juce::MemoryBlock again;
+        fresh->getStateInformation (again);
+        EXPECT_TRUE (again == saved) << what << ": the fresh instance saves a different state";
+        const auto expected = ownParameters (*first);
+        const auto restored = ownParameters (*fresh);
+        ASSERT_EQ (restored.size(), expected.size());
+        int differing = 0;
+        for (const auto& [name, p] : expected)
+            if (std::abs (restored.at (name)->getValue() - p->getValue()) > 1e-6f)
+                ++differing;
+        EXPECT_EQ (differing, 0) << what << ": parameters the fresh instance did not restore";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Builds, HostedState,
-                          ::testing::Values (Format { "VST3", loadVst3, true }, Format { "LV2", loadLv2, false }),
+                          ::testing::Values (Format { "VST3", loadVst3, true, changeVst3Block },
+                                            Format { "LV2", loadLv2, false, changeLv2Block }),
                           [] (const auto& info) { return std::string (info.param.name); });

@@ -291,3 +291,71 @@ TEST_F (State, ThePaletteIsReadAsAFlag)
     restore (processor, blockOf ("<RXDANO/>"));
     EXPECT_FALSE (processor.palette.load()) << "no attribute: the palette of settings.xml";
 }
+
+// Whatever a block holds, the block saved after it loads again: a fresh
+// processor given it comes out with the same values and program, and saves
+// the same block. The reader refuses a document with more than 1024 tags or
+// more than 4 MB, so these blocks are what keeps close to those limits.
+TEST_F (State, EveryBlockSavedAfterAForeignOrDamagedOneLoadsAgain)
+{
+    const auto times = [] (const juce::String& text, int n) { return juce::String::repeatedString (text, n); };
+    const auto numbered = [] (const juce::String& prefix, int from, int to) {
+        juce::String s;
+        for (int i = from; i < to; ++i)
+            s << "<PARAM id=\"" << prefix << i << "\" value=\"1\"/>";
+        return s;
+    };
+    const auto block = [] (const juce::String& rootAttributes, const juce::String& children) {
+        return blockOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"?><RXDANO program=\"7\"" + rootAttributes + ">"
+                        + children + "</RXDANO>");
+    };
+    const juce::String growsWhenWritten = times ("\"", 700000); // each written as &quot;
+
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock block;
+        std::map<int, float> expected;
+        const char* keptId = nullptr; // a foreign child the saved block still carries
+    };
+    const Case cases[] {
+        { "600 children of an unknown id", block ("", times ("<PARAM id=\"x\" value=\"0\"/>", 600)), {}, "x" },
+        { "600 copies of a known parameter", block ("", times ("<PARAM id=\"p0\" value=\"0\"/>", 600)), { { 0, 0.0f } } },
+        { "duplicates: the last one counts",
+          block ("", times ("<PARAM id=\"p24\" value=\"0.9\"/>", 599) + "<PARAM id=\"p24\" value=\"0.25\"/>"),
+          { { 24, 0.25f } } },
+        { "1020 unknown ids", block ("", numbered ("q", 0, 1020)), {}, "q0" },
+        { "a later version's 554 extra parameters", block ("", numbered ("p", 0, KV_NPARAMS + 554)),
+          { { 24, 1.0f }, { 466, 1.0f } }, "p1020" },
+        { "unknown attributes, children and text",
+          block (" colour=\"red\"", times ("<JUNK/>", 200) + "<PARAM id=\"p24\" value=\"0.25\" unit=\"Hz\"><range/>text</PARAM>"
+                                        + times ("<PARAM value=\"1\"/>", 300) + "<!-- a comment -->"),
+          { { 24, 0.25f } } },
+        { "a foreign child with 1000 children of its own", block ("", "<PARAM id=\"x\">" + times ("<a/>", 1000) + "</PARAM>"),
+          {} },
+        { "a known child with 1000 children of its own",
+          block ("", "<PARAM id=\"p24\" value=\"0.25\">" + times ("<a/>", 1000) + "</PARAM>"), { { 24, 0.25f } } },
+        { "attributes that grow sixfold when written",
+          block (" note='" + growsWhenWritten + "'", "<PARAM id=\"p24\" value='0.25" + growsWhenWritten + "'/>"),
+          { { 24, 0.25f } } },
+    };
+
+    for (const auto& [what, given, expected, keptId] : cases)
+    {
+        KvProcessor first;
+        scramble (first, 5);
+        restore (first, given);
+        EXPECT_EQ (first.getCurrentProgram(), 7) << what << ": the block should be accepted";
+        for (const auto& [index, v] : expected)
+            EXPECT_NEAR (first.value (index), v, 1e-6f) << what << ": parameter " << index;
+
+        const auto saved = stateOf (first);
+        KvProcessor fresh;
+        restore (fresh, saved);
+        EXPECT_EQ (snapshot (fresh), snapshot (first)) << what << ": the saved block does not load again";
+        EXPECT_EQ (stateOf (fresh), saved) << what << ": the reloaded state saves another block";
+        if (keptId != nullptr)
+            EXPECT_NE (juce::parseXML (textOf (saved))->getChildByAttribute ("id", keptId), nullptr)
+                << what << ": " << keptId << " should travel on for the build that knows it";
+    }
+}
