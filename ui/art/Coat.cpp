@@ -122,7 +122,8 @@ struct CoatShader
         const float diffuse = std::max (0.0f, n.dot (l));
         const float nh = std::max (0.0f, n.dot (half));
         const float spec = std::pow (nh, 18.0f + 90.0f * gloss + 300.0f * ridge);
-        const float sheen = std::pow (nh, 7.0f);
+        const float nh2 = nh * nh;
+        const float sheen = nh2 * nh2 * nh2 * nh;
 
         const float highlight = 255.0f * ((0.03f + 0.13f * gloss * gloss + 0.5f * ridge) * spec * attenuation
                                           + 0.05f * sheen * attenuation);
@@ -138,18 +139,18 @@ struct CoatShader
     }
 };
 
-/** Rows [first, end) into a private buffer; stops early, leaving rows
-    unrendered, once cancel is set. */
-void renderBand (const CoatShader& shader, int width, int first, int end, std::vector<juce::PixelRGB>& pixels,
+/** Rows [first, end) of the image; each band owns its rows, so no two
+    threads write the same memory. Stops early, leaving rows unrendered, once
+    cancel is set. */
+void renderBand (const CoatShader& shader, const juce::Image::BitmapData& bitmap, int first, int end,
                  const std::atomic<bool>* cancel)
 {
-    pixels.resize ((size_t) width * (size_t) (end - first));
     for (int row = first; row < end; ++row)
     {
         if (cancel != nullptr && cancel->load())
             return;
-        juce::PixelRGB* out = pixels.data() + (size_t) (row - first) * (size_t) width;
-        for (int column = 0; column < width; ++column)
+        auto* out = reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (row));
+        for (int column = 0; column < bitmap.width; ++column)
             out[column] = shader.shade (column, row);
     }
 }
@@ -215,30 +216,20 @@ juce::Image paint (int w, int h, float scale, juce::Colour base, uint32_t seed, 
                               seed, light, std::abs (light.lampHeight), wear, prints };
 
     const int bands = std::max (1, threads);
-    std::vector<std::vector<juce::PixelRGB>> pixels ((size_t) bands);
     const auto firstRow = [&] (int band) { return band * height / bands; };
     {
+        const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
         std::vector<std::thread> workers;
         workers.reserve ((size_t) bands - 1);
         for (int band = 1; band < bands; ++band)
-            workers.emplace_back (renderBand, std::cref (shader), width, firstRow (band), firstRow (band + 1),
-                                  std::ref (pixels[(size_t) band]), cancel);
-        renderBand (shader, width, firstRow (0), firstRow (1), pixels[0], cancel);
+            workers.emplace_back (renderBand, std::cref (shader), std::cref (bitmap), firstRow (band),
+                                  firstRow (band + 1), cancel);
+        renderBand (shader, bitmap, firstRow (0), firstRow (1), cancel);
         for (auto& worker : workers)
             worker.join();
     }
     if (cancel != nullptr && cancel->load())
         return {};
-
-    {
-        const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
-        for (int band = 0; band < bands; ++band)
-            for (int row = firstRow (band); row < firstRow (band + 1); ++row)
-            {
-                const auto* in = pixels[(size_t) band].data() + (size_t) (row - firstRow (band)) * (size_t) width;
-                std::copy (in, in + width, reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (row)));
-            }
-    }
 
     juce::Graphics g (image);
     g.addTransform (juce::AffineTransform::scale (scale));
