@@ -1,6 +1,7 @@
 #include "UiResources.h"
 
 #include "Fonts.h"
+#include "art/Caps.h"
 
 namespace kv_ui
 {
@@ -9,6 +10,7 @@ UiResources::~UiResources()
 {
     // Every resource that the open editors share is freed here.
     Fonts::release();
+    kv_art::cache().clear();
 }
 
 } // namespace kv_ui

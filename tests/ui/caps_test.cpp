@@ -1,4 +1,5 @@
 #include "art/Caps.h"
+#include "UiResources.h"
 #include "art_test_support.h"
 
 #include <gtest/gtest.h>
@@ -116,4 +117,17 @@ TEST_F (Caps, FadersWithDifferentSeedsLookDifferentOnTheirIndicatorLine)
     for (int x = 20; x < 84; ++x)
         differing += a.getPixelAt (x, 40) != b.getPixelAt (x, 40) ? 1 : 0;
     EXPECT_GT (differing, 10);
+}
+
+TEST_F (Caps, TheLastSharedResourcesHolderEmptiesTheCache)
+{
+    {
+        juce::SharedResourcePointer<kv_ui::UiResources> first;
+        kv_art::roundThing (58, 7, false, 1);
+        {
+            juce::SharedResourcePointer<kv_ui::UiResources> second;
+        }
+        EXPECT_EQ (kv_art::cache().size(), 1u) << "a second editor closing keeps the caps";
+    }
+    EXPECT_TRUE (kv_art::cache().empty());
 }
