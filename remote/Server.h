@@ -67,7 +67,7 @@ private:
     int checkKey (const std::map<std::string, std::string>& query, const juce::String& peer);
     void post (juce::String action, juce::String id, double value, juce::String body);
     static void respond (juce::StreamingSocket& connection, int status, const char* contentType,
-                         const juce::String& body, const std::atomic<bool>& running);
+                         const std::string& body, const std::atomic<bool>& running);
 
     juce::StreamingSocket listener;
     juce::ThreadPool pool;

@@ -1,27 +1,13 @@
 #include "kit_test_support.h"
 
-
-namespace juce
-{
-// The framework's own one-message step of the Linux event loop (its plug-in
-// clients drive their message threads through it).
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
+#include "../juce/MessagePump.h"
 
 namespace kit_test
 {
 
 bool pumpUntil (const std::function<bool()>& done, int ms)
 {
-    const auto end = juce::Time::getMillisecondCounterHiRes() + ms;
-    while (! done())
-    {
-        if (juce::Time::getMillisecondCounterHiRes() >= end)
-            return false;
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
-    }
-    return true;
+    return juce_test::pumpUntil (done, ms);
 }
 
 void pump (int ms)
