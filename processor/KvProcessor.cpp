@@ -1,5 +1,7 @@
 #include "KvProcessor.h"
 
+#include "KvEditor.h"
+
 #include <cmath>
 
 namespace
@@ -116,10 +118,9 @@ bool KvProcessor::producesMidi() const { return false; }
 bool KvProcessor::isMidiEffect() const { return false; }
 bool KvProcessor::hasEditor() const { return true; }
 
-// Until the drawn panel exists the host's generic editor lists the parameters.
 juce::AudioProcessorEditor* KvProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new KvEditor (*this);
 }
 
 bool KvProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

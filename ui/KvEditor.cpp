@@ -1,0 +1,121 @@
+#include "KvEditor.h"
+
+#include "Control.h"
+#include "KvProcessor.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float helpX = 0.195f, helpY = -0.181f, helpSize = 0.012f;
+
+// Clamp to the scales a window may have; also mends a scale from an old state.
+float clampScale (float s) { return juce::jlimit (KvEditor::minScale, KvEditor::maxScale, s); }
+} // namespace
+
+KvEditor::KvEditor (KvProcessor& p)
+    : juce::AudioProcessorEditor (p),
+      proc (p),
+      panel (p),
+      zoom (*this, panel, (float) kv_ui::Panel::designW, (float) kv_ui::Panel::designH,
+            juce::Colour (0xffe8e8e4), juce::Colour (0xffff2f1f), nullptr),
+      tips (this, {}, kTips, kTipCount),
+      help ("rx-dano")
+{
+    float s = proc.uiScale.load();
+    if (s <= 0.0f)
+    {
+        const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+        s = display != nullptr ? defaultScale (&display->userArea) : defaultScale (nullptr);
+    }
+    proc.uiScale.store (clampScale (s));
+
+    addAndMakeVisible (panel);
+    setResizable (true, true);
+    panel.onPalette = [this] { showPalette (! proc.palette.load()); };
+    // A loaded state may flip the palette switch: the shown half follows it.
+    panel.onPoll = [this] {
+        if (proc.palette.load() != shownPalette)
+            applyPalette (proc.palette.load());
+    };
+    showPalette (proc.palette.load());
+    addAndMakeVisible (help);
+    help.place (helpX, helpY, helpSize);
+    tips.finder = [this] (juce::Component& c, juce::Point<int>) { return find (c); };
+}
+
+KvEditor::~KvEditor()
+{
+    panel.onPalette = nullptr;
+    panel.onPoll = nullptr;
+    KvProcessor::saveScale (proc.uiScale.load());
+}
+
+float KvEditor::defaultScale (const juce::Rectangle<int>* userArea)
+{
+    if (userArea == nullptr)
+        return 0.62f;
+    const float s = juce::jmin (0.85f * (float) userArea->getHeight() / (float) kv_ui::Panel::designH,
+                                0.9f * (float) userArea->getWidth() / (float) kv_ui::Panel::designW);
+    return clampScale (s);
+}
+
+void KvEditor::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff0a0a0b)); }
+
+void KvEditor::resized()
+{
+    help.place (helpX, helpY, helpSize);
+    zoom.layout();
+    if (ready)
+        proc.uiScale.store ((float) getWidth() / (float) kv_ui::Panel::designW);
+}
+
+void KvEditor::showPalette (bool show)
+{
+    applyPalette (show);
+    KvProcessor::savePalette (show);
+}
+
+void KvEditor::applyPalette (bool show)
+{
+    proc.palette.store (show);
+    shownPalette = show;
+    const float s = clampScale (proc.uiScale.load());
+    const int h = show ? kv_ui::Panel::designH : kv_ui::Panel::rackH;
+    const double aspect = (double) kv_ui::Panel::designW / h;
+    ready = false;
+    zoom.reset ((float) kv_ui::Panel::designW, (float) h);
+    zoom.setTargets (show ? zoomTargets (panel) : std::vector<vzoom::Target>());
+    getConstrainer()->setFixedAspectRatio (aspect);
+    setResizeLimits (minWidth, (int) (minWidth / aspect), maxWidth, (int) (maxWidth / aspect));
+    ready = true;
+    setSize ((int) std::lroundf ((float) kv_ui::Panel::designW * s), (int) std::lroundf ((float) h * s));
+    resized();
+}
+
+std::vector<vzoom::Target> KvEditor::zoomTargets (const kv_ui::Panel& panel)
+{
+    constexpr float upperRowBottom = 760.0f, lowerRowBottom = 1094.0f;
+    std::vector<vzoom::Target> targets;
+    for (const auto& s : panel.sections)
+    {
+        const auto& r = s.area;
+        const float bottom = r.getY() < 700.0f ? upperRowBottom : lowerRowBottom;
+        targets.push_back ({ { r.getX() - 4.0f, r.getY() - 4.0f, r.getWidth() + 8.0f, bottom - r.getY() }, r });
+    }
+    return targets;
+}
+
+// Knobs and faders name their host parameter; everything else keeps its own tip.
+vrex::Found KvEditor::find (juce::Component& component) const
+{
+    vrex::Found found;
+    if (auto* control = dynamic_cast<kv_ui::Control*> (&component))
+    {
+        const int p = control->binding();
+        if (juce::isPositiveAndBelow (p, (int) proc.params.size()))
+            found.parameter = proc.params[(size_t) p];
+        found.label = control->name;
+    }
+    return found;
+}

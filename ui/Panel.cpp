@@ -1,0 +1,287 @@
+#include "Panel.h"
+
+#include "Button.h"
+#include "Dial.h"
+#include "Knob.h"
+#include "KvProcessor.h"
+#include "LedC.h"
+#include "Slider.h"
+
+#include <cmath>
+
+namespace kv_ui
+{
+
+Panel::Panel (KvProcessor& processor) : proc (processor)
+{
+    setSize (designW, designH);
+    build();
+    startTimer (pollMs);
+}
+
+Panel::~Panel()
+{
+    stopTimer();
+    cancel.exchange (true);
+    if (upgrade.joinable())
+        upgrade.join();
+}
+
+// A plain rack and palette until the drawn face takes over.
+void Panel::paint (juce::Graphics& g)
+{
+    g.fillAll (C_PAL);
+    g.setColour (C_RACK);
+    g.fillRect (0, 0, designW, rackH);
+    for (const auto& s : sections)
+    {
+        g.setColour (s.colour);
+        g.fillRect (s.area);
+        g.setColour (C_RACK);
+        g.setFont (juce::Font (19.2f).boldened());
+        g.drawText (s.title, s.area.reduced (6.0f, 0.0f), juce::Justification::centredLeft, false);
+    }
+    for (const auto& t : texts)
+    {
+        g.setColour (t.colour);
+        g.setFont (juce::Font (1.6f * t.size).boldened());
+        const float w = 400.0f, h = 2.0f * t.size;
+        const float x = t.align == 0 ? t.pos.x : (t.align == 1 ? t.pos.x - w / 2.0f : t.pos.x - w);
+        const auto justification = t.align == 0 ? juce::Justification::centredLeft
+                                 : (t.align == 1 ? juce::Justification::centred : juce::Justification::centredRight);
+        g.drawText (t.text, juce::Rectangle<float> (x, t.pos.y - h / 2.0f, w, h), justification, false);
+    }
+}
+
+std::function<int()> Panel::fixedParam (int p)
+{
+    return [p] { return p; };
+}
+
+std::function<int()> Panel::toneParam (int k) const
+{
+    return [this, k] { return k + KV_NTONE_PARAMS * tone(); };
+}
+
+int Panel::tone() const
+{
+    return (int) juce::jlimit (0L, 3L, std::lroundf (proc.value (KV_P_EDIT_TONE)));
+}
+
+void Panel::touch (int p)
+{
+    if (mode == PLAY || cursorParam() != p)
+    {
+        lastParam = p;
+        lastTime = juce::Time::getMillisecondCounter();
+        repaintLcd();
+    }
+}
+
+void Panel::showHostMenu (int p)
+{
+    if (p < 0 || p >= (int) proc.params.size())
+        return;
+    auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>();
+    if (editor == nullptr)
+        return;
+    auto* context = editor->getHostContext();
+    if (context == nullptr)
+        return;
+    if (auto menu = context->getContextMenuForParameter (proc.params[(size_t) p]))
+        menu->showNativeMenu (editor->getMouseXYRelative());
+}
+
+void Panel::timerCallback() { poll(); }
+
+int Panel::poll()
+{
+    if (onPoll)
+        onPoll();
+    int repainted = 0;
+    for (auto* c : controls)
+    {
+        const int p = c->binding();
+        const float v = proc.value (p);
+        if (v == c->last && p == c->lastIndex)
+            continue;
+        c->last = v;
+        c->lastIndex = p;
+        c->repaint();
+        ++repainted;
+    }
+    for (auto* b : buttons)
+    {
+        if (b->led && std::abs (b->ledLevel() - b->lastLed) > 0.02f)
+        {
+            b->repaint();
+            ++repainted;
+        }
+    }
+    for (auto& child : owned)
+    {
+        if (auto* lamp = dynamic_cast<LedC*> (child.get()))
+        {
+            const float v = juce::jlimit (0.0f, 1.0f, lamp->level());
+            if (std::abs (v - lamp->last) > 0.02f)
+            {
+                lamp->last = v;
+                lamp->repaint();
+                ++repainted;
+            }
+        }
+    }
+    return repainted;
+}
+
+void Panel::repaintLcd()
+{
+}
+
+void Panel::setWithGesture (int p, float v)
+{
+    if (! juce::isPositiveAndBelow (p, (int) proc.params.size()))
+        return;
+    auto* parameter = proc.params[(size_t) p];
+    parameter->beginChangeGesture();
+    proc.setValue (p, v);
+    parameter->endChangeGesture();
+}
+
+// ---- builders: every position in design units, the centre of the control
+
+Knob* Panel::knob (std::function<int()> binding, const juce::String& name, float x, float y, float d)
+{
+    auto k = std::make_unique<Knob> (*this, std::move (binding), name, d);
+    auto* raw = k.get();
+    const float side = d + 16.0f;
+    raw->setBounds ((int) std::lroundf (x - side / 2.0f), (int) std::lroundf (y - side / 2.0f), (int) side, (int) side);
+    addAndMakeVisible (raw);
+    owned.push_back (std::move (k));
+    knobs.push_back (raw);
+    controls.push_back (raw);
+    return raw;
+}
+
+Slider* Panel::slider (std::function<int()> binding, const juce::String& name, float x, float top)
+{
+    auto s = std::make_unique<Slider> (*this, std::move (binding), name);
+    auto* raw = s.get();
+    raw->setBounds ((int) x - 30, (int) top, 60, 252);
+    addAndMakeVisible (raw);
+    owned.push_back (std::move (s));
+    sliders.push_back (raw);
+    controls.push_back (raw);
+    text (x, top - 10.0f, name, 10.5f, 1, C_PRINT);
+    return raw;
+}
+
+Button* Panel::button (const juce::String& name, float x, float y, float w, float h, std::function<void()> action)
+{
+    auto b = std::make_unique<Button> (*this, name, std::move (action));
+    auto* raw = b.get();
+    raw->setBounds ((int) (x - w / 2.0f - 4.0f), (int) (y - h / 2.0f - 4.0f), (int) w + 8, (int) h + 8);
+    addAndMakeVisible (raw);
+    owned.push_back (std::move (b));
+    buttons.push_back (raw);
+    return raw;
+}
+
+void Panel::text (float x, float y, juce::String s, float size, int align, juce::Colour c)
+{
+    texts.push_back ({ { x, y }, std::move (s), size, align, c });
+}
+
+void Panel::addSection (const char* title, juce::Colour colour, float x0, float x1, float y)
+{
+    sections.push_back ({ title, { x0, y, x1 - x0, 22.0f }, colour });
+}
+
+void Panel::attachLed (Button* b, std::function<float()> level)
+{
+    b->led = std::move (level);
+    const auto r = b->getBounds();
+    b->setBounds (r.getX(), r.getY() - (int) Button::ledStrip, r.getWidth(), juce::jmax (0, r.getHeight() + (int) Button::ledStrip));
+}
+
+void Panel::addLed (std::function<float()> level, float x, float y)
+{
+    auto lamp = std::make_unique<LedC> (std::move (level));
+    lamp->setBounds ((int) (x - 12.0f), (int) (y - 12.0f), 24, 24);
+    addAndMakeVisible (lamp.get());
+    owned.push_back (std::move (lamp));
+}
+
+// ---- actions and LED rules
+
+std::function<void()> Panel::toggleParam (std::function<int()> p)
+{
+    return [this, p] {
+        const int q = p();
+        setWithGesture (q, proc.value (q) > 0.5f ? 0.0f : 1.0f);
+        touch (q);
+    };
+}
+
+std::function<float()> Panel::paramOn (std::function<int()> p)
+{
+    return [this, p] { return proc.value (p()) > 0.5f ? 1.0f : 0.0f; };
+}
+
+// The edit-tone buttons change EDIT TONE without a host gesture.
+std::function<void()> Panel::setEditTone (int t, bool fromSelect)
+{
+    return [this, t, fromSelect] {
+        proc.setValue (KV_P_EDIT_TONE, (float) t);
+        if (fromSelect)
+        {
+            lastParam = -1;
+            repaintLcd();
+        }
+    };
+}
+
+// ---- SysEx import and dropped files
+
+void Panel::chooseSyx()
+{
+    chooser = std::make_unique<juce::FileChooser> ("Import JD-990 patches (SysEx)",
+                                                   juce::File::getSpecialLocation (juce::File::userDocumentsDirectory),
+                                                   "*.syx;*.SYX;*.mid;*.bin", true);
+    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                          [this] (const juce::FileChooser& c) {
+                              const auto file = c.getResult();
+                              if (file.existsAsFile())
+                                  importSyx (file);
+                          });
+}
+
+void Panel::importSyx (const juce::File& file)
+{
+    const int n = proc.importSyx (file);
+    message = n < 1 ? juce::String ("NO JD-990 PATCH")
+                    : "IMPORTED " + juce::String (n) + (n == 1 ? " PATCH" : " PATCHES");
+    messageTime = juce::Time::getMillisecondCounter();
+    if (n >= 1)
+    {
+        mode = PLAY;
+        lastParam = -1;
+    }
+    repaintLcd();
+}
+
+static bool isSyx (const juce::String& path) { return path.endsWithIgnoreCase (".syx"); }
+
+bool Panel::isInterestedInFileDrag (const juce::StringArray& files)
+{
+    return std::any_of (files.begin(), files.end(), isSyx);
+}
+
+void Panel::filesDropped (const juce::StringArray& files, int, int)
+{
+    const auto first = std::find_if (files.begin(), files.end(), isSyx);
+    if (first != files.end())
+        importSyx (juce::File (*first));
+}
+
+} // namespace kv_ui

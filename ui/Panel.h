@@ -1,0 +1,156 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class KvProcessor;
+
+namespace kv_ui
+{
+
+class Button;
+class Control;
+class Dial;
+class Knob;
+class Slider;
+
+// The panel's printed colours (ARGB).
+inline const juce::Colour C_PRINT { 0xffe9e6df }; // legends and marks
+inline const juce::Colour C_DIM   { 0xffa4a29c }; // dim legends and the model line
+inline const juce::Colour C_RACK  { 0xff2b2c2f }; // rack coat
+inline const juce::Colour C_PAL   { 0xff313236 }; // palette coat
+inline const juce::Colour C_WG    { 0xffc88a3c }; // WG, PITCH ENV
+inline const juce::Colour C_TVF   { 0xffbd7d35 }; // TVF, TVF ENV
+inline const juce::Colour C_TVA   { 0xffb2722f }; // TVA, TVA ENV
+inline const juce::Colour C_LFO   { 0xffa8692b }; // LFO 1, LFO 2
+inline const juce::Colour C_EFX   { 0xff9e6027 }; // EFX
+inline const juce::Colour C_COM   { 0xff8a7f72 }; // COMMON
+
+// The drawn front panel in its design space of 2000 x 1100 units: the rack
+// (y 0 to 392) above the palette (y 404 to 1100). It owns every control, the
+// records the static face is drawn from, the LCD menu state and the 33 ms poll
+// that repaints what changed.
+class Panel : public juce::Component, public juce::FileDragAndDropTarget, private juce::Timer
+{
+public:
+    enum Mode : int { PLAY = 0, EDIT = 1, COMMON = 2, EFX = 3 };
+
+    // One printed legend; align 0 left, 1 centred, 2 right about pos.
+    struct Text
+    {
+        juce::Point<float> pos;
+        juce::String text;
+        float size;
+        int align;
+        juce::Colour colour;
+    };
+
+    // One coloured section header of the palette; its strip is 22 units high.
+    struct Section
+    {
+        juce::String title;
+        juce::Rectangle<float> area;
+        juce::Colour colour;
+    };
+
+    static constexpr int designW = 2000;
+    static constexpr int designH = 1100;
+    static constexpr int rackH = 392;
+    static constexpr int pollMs = 33;
+
+    explicit Panel (KvProcessor& processor);
+    ~Panel() override;
+
+    void paint (juce::Graphics&) override;
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    void filesDropped (const juce::StringArray& files, int x, int y) override;
+
+    // Parameter bindings: a function that names the bound parameter at every use.
+    static std::function<int()> fixedParam (int p);
+    std::function<int()> toneParam (int k) const;
+
+    // The edited tone: EDIT TONE's real value to the nearest integer, 0..3.
+    int tone() const;
+
+    // Marks p as last touched, so that the LCD shows it for a while.
+    void touch (int p);
+
+    // The host's context menu for parameter p, when the host offers one.
+    void showHostMenu (int p);
+
+    // LCD navigation, called by the buttons, the dial and the LCD.
+    void setMode (int m);
+    int cursorParam() const;
+    void valueStep (int steps, float fine);
+    void pageStep (int d);
+    void cursorStep (int d);
+
+    // Patch import and writing from the panel.
+    void chooseSyx();
+    void importSyx (const juce::File& file);
+    void startWrite();
+
+    // One poll: repaints each control, LED and lamp whose shown state changed
+    // and returns how many were repainted.
+    int poll();
+
+    std::function<void()> onPalette;     // PALETTE pressed; set by the editor
+    std::function<void()> onPhone;       // PHONE pressed; set by the remote's owner
+    std::function<bool()> phoneRunning;  // lights PHONE; set by the remote's owner
+    std::function<void()> onPoll;        // runs first in every poll; set by the editor
+
+    KvProcessor& proc;
+    Mode mode = PLAY;
+    int page[4] = {};
+    int cursor[4] = {};
+    std::unique_ptr<juce::FileChooser> chooser;
+    int lastParam = -1;
+    juce::uint32 lastTime = 0;
+    juce::String message;
+    juce::uint32 messageTime = 0;
+    std::unique_ptr<juce::TextEditor> nameEditor;
+    const juce::Point<float> light { 1700.0f, 120.0f };
+    float faceScale = 0.0f;
+    std::thread upgrade;
+    std::atomic<bool> cancel { false };
+    bool upgrading = false;
+    std::vector<std::unique_ptr<juce::Component>> owned;
+    std::vector<Control*> controls;
+    std::vector<Slider*> sliders;
+    std::vector<Knob*> knobs;
+    std::vector<Button*> buttons;
+    Dial* dial = nullptr;
+    std::vector<Text> texts;
+    std::vector<Section> sections;
+    juce::Image face;
+    juce::Image tag;
+
+private:
+    void timerCallback() override;
+
+    void build();
+    Knob* knob (std::function<int()> binding, const juce::String& name, float x, float y, float d);
+    Slider* slider (std::function<int()> binding, const juce::String& name, float x, float top);
+    Button* button (const juce::String& name, float x, float y, float w, float h, std::function<void()> action);
+    void text (float x, float y, juce::String s, float size, int align, juce::Colour c);
+    void addSection (const char* title, juce::Colour colour, float x0, float x1, float y);
+    void attachLed (Button* b, std::function<float()> level);
+    void addLed (std::function<float()> level, float x, float y);
+
+    // The actions and LED rules the layout wires up.
+    std::function<void()> toggleParam (std::function<int()> p);
+    std::function<float()> paramOn (std::function<int()> p);
+    std::function<void()> setEditTone (int t, bool fromSelect);
+
+    void repaintLcd();
+    void setWithGesture (int p, float v);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Panel)
+};
+
+} // namespace kv_ui

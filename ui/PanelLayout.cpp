@@ -1,0 +1,237 @@
+// The panel's layout: every control, lamp, legend and section header at its
+// design position (the centre of a control, in units of the 2000 x 1100
+// design), created in z-order.
+#include "Panel.h"
+
+#include "Button.h"
+#include "Dial.h"
+#include "Knob.h"
+#include "KvProcessor.h"
+#include "LedC.h"
+#include "Slider.h"
+
+#include <cmath>
+
+namespace kv_ui
+{
+
+namespace
+{
+const char* const toneLetter[] = { "A", "B", "C", "D" };
+
+// A fader column: its x and the parameter it is bound to (of tone A for the
+// per-tone ones).
+struct Fader
+{
+    float x;
+    const char* name;
+    int param;
+};
+
+// A palette section: its header strip from x0 to x1 and its faders.
+struct Group
+{
+    const char* title;
+    juce::Colour colour;
+    float x0, x1;
+    std::vector<Fader> faders;
+};
+
+constexpr float upperTop = 486.0f, upperHeader = 430.0f;
+constexpr float lowerTop = 812.0f, lowerHeader = 766.0f;
+
+const Group wg { "WG", C_WG, 146, 544,
+                 { { 274, "COARSE", 7 }, { 332, "FINE", 8 }, { 390, "RANDOM", 9 }, { 448, "LFO 1", 64 }, { 506, "LFO 2", 73 } } };
+const Group pitchEnv { "PITCH ENV", C_WG, 548, 1022,
+                       { { 578, "DEPTH", 11 }, { 636, "L0", 19 }, { 694, "T1", 16 }, { 752, "L1", 20 },
+                         { 810, "T2", 17 }, { 868, "LS", 21 }, { 926, "T3", 18 }, { 984, "L3", 22 } } };
+const Group tvf { "TVF", C_TVF, 1026, 1458,
+                  { { 1130, "CUTOFF", 24 }, { 1188, "RESO", 25 }, { 1246, "KEY F", 26 }, { 1304, "ENV", 27 },
+                    { 1362, "E-VELO", 28 }, { 1420, "LFO", 65 } } };
+const Group tvfEnv { "TVF ENV", C_TVF, 1462, 1936,
+                     { { 1492, "T1", 31 }, { 1550, "L1", 35 }, { 1608, "T2", 32 }, { 1666, "L2", 36 },
+                       { 1724, "T3", 33 }, { 1782, "LS", 37 }, { 1840, "T4", 34 }, { 1898, "L4", 38 } } };
+const Group tva { "TVA", C_TVA, 146, 388,
+                  { { 176, "LEVEL", 39 }, { 234, "VELO", 43 }, { 292, "PAN", 40 }, { 350, "LFO", 66 } } };
+const Group tvaEnv { "TVA ENV", C_TVA, 392, 808,
+                     { { 422, "T1", 49 }, { 480, "L1", 53 }, { 538, "T2", 50 }, { 596, "L2", 54 },
+                       { 654, "T3", 51 }, { 712, "LS", 55 }, { 770, "T4", 52 } } };
+const Group lfo1 { "LFO 1", C_LFO, 812, 1066, { { 912, "RATE", 59 }, { 970, "DELAY", 60 }, { 1028, "FADE", 61 } } };
+const Group lfo2 { "LFO 2", C_LFO, 1070, 1324, { { 1170, "RATE", 68 }, { 1228, "DELAY", 69 }, { 1286, "FADE", 70 } } };
+// Effect levels, each with the switch of its effect below it.
+const Group efx { "EFX", C_EFX, 1328, 1628,
+                  { { 1358, "DIST", 426 }, { 1416, "PHASER", 432 }, { 1474, "CHORUS", 450 }, { 1532, "DELAY", 452 },
+                    { 1590, "REVERB", 463 } } };
+const int efxSwitch[] = { 421, 422, 443, 444, 445 };
+const Group common { "COMMON", C_COM, 1632, 1816, { { 1662, "LEVEL", 388 }, { 1720, "PORTA", 399 }, { 1778, "ANALOG", 390 } } };
+constexpr int portaSwitch = 396;
+
+// An LFO's wave lamps: their rows and legends, one per WAVEFORM step.
+const char* const lfoWaves[] = { "TRI", "SIN", "SAW", "SQU", "TRP", "S&H", "RND", "CHS" };
+constexpr int lfoWaveCount = 8;
+} // namespace
+
+void Panel::build()
+{
+    const auto tonePerGroup = [this] (const Group& group, float top, float headerY) {
+        addSection (group.title, group.colour, group.x0, group.x1, headerY);
+        for (const auto& f : group.faders)
+            slider (toneParam (f.param), f.name, f.x, top);
+    };
+    const auto led = [] (bool on) { return on ? 1.0f : 0.0f; };
+
+    // ---- rack
+    knob (fixedParam (KV_P_VOLUME), "VOLUME", 300, 300, 58);
+    auto* palette = button ("PALETTE", 196, 364, 84, 24, [this] { if (onPalette) onPalette(); });
+    palette->caption = "PALETTE";
+    attachLed (palette, [this, led] { return led (proc.palette.load()); });
+    auto* phone = button ("PHONE", 300, 364, 84, 24, [this] { if (onPhone) onPhone(); });
+    phone->caption = "PHONE";
+    attachLed (phone, [this, led] { return led (phoneRunning && phoneRunning()); });
+    text (300, 254, "VOLUME", 11, 1, C_PRINT);
+    text (196, 254, "PHONES", 11, 1, C_PRINT);
+    text (112, 226, "POWER", 11, 1, C_PRINT);
+
+    // The LCD (398, 66, 684, 196) joins here.
+
+    const char* const modes[] = { "PLAY", "EDIT", "COMMON", "EFX" };
+    for (int i = 0; i < 4; ++i)
+    {
+        const float x = 440.0f + 112.0f * (float) i;
+        auto* b = button (modes[i], x, 332, 74, 30, [this, i] { setMode (i); });
+        attachLed (b, [this, i, led] { return led (mode == i); });
+        texts.push_back ({ { x, 290 }, modes[i], 11, 1, C_PRINT });
+    }
+    button ("IMPORT SYX", 1300, 332, 110, 30, [this] { chooseSyx(); })->caption = "IMPORT";
+    text (1300, 290, "SYSEX", 11, 1, C_PRINT);
+    auto* write = button ("WRITE", 1000, 332, 74, 30, [this] { startWrite(); });
+    attachLed (write, [this, led] {
+        return nameEditor != nullptr && nameEditor->isVisible()
+             && std::fmod (juce::Time::getMillisecondCounter() * 0.004, 1.0) < 0.5 ? 1.0f : 0.0f;
+    });
+    text (1000, 290, "WRITE", 11, 1, C_PRINT);
+
+    text (1306, 70, "TONE SELECT", 11.5f, 1, C_PRINT);
+    text (1306, 186, "TONE SW", 11.5f, 1, C_PRINT);
+    const auto square = [this] (const juce::String& name, float x, float y, std::function<void()> action) {
+        return button (name, x, y, 54, 34, std::move (action));
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        const float x = 1200.0f + 70.0f * (float) i;
+        auto* sel = square (juce::String ("SEL ") + toneLetter[i], x, 136, setEditTone (i, true));
+        sel->caption = toneLetter[i];
+        attachLed (sel, [this, i, led] { return led (tone() == i); });
+        auto* sw = square (juce::String ("SW ") + toneLetter[i], x, 252, toggleParam (fixedParam (KV_NTONE_PARAMS * i)));
+        sw->caption = toneLetter[i];
+        sw->param = fixedParam (KV_NTONE_PARAMS * i);
+        attachLed (sw, paramOn (sw->param));
+    }
+
+    text (1558, 70, "PAGE", 11.5f, 1, C_PRINT);
+    text (1558, 186, "CURSOR", 11.5f, 1, C_PRINT);
+    square ("PAGE <", 1524, 136, [this] { pageStep (-1); })->caption = "<";
+    square ("PAGE >", 1592, 136, [this] { pageStep (+1); })->caption = ">";
+    square ("CURSOR UP", 1524, 252, [this] { cursorStep (-1); })->caption = "^";
+    square ("CURSOR DN", 1592, 252, [this] { cursorStep (+1); })->caption = "v";
+
+    auto valueDial = std::make_unique<Dial> (*this, 156.0f);
+    dial = valueDial.get();
+    addAndMakeVisible (dial);
+    dial->setBounds (1686, 84, 184, 184);
+    owned.push_back (std::move (valueDial));
+    text (1778, 70, "VALUE", 11.5f, 1, C_PRINT);
+    button ("DEC", 1726, 332, 62, 28, [this] { valueStep (-1, 0.0f); })->caption = "DEC";
+    button ("INC", 1830, 332, 62, 28, [this] { valueStep (+1, 0.0f); })->caption = "INC";
+
+    addLed ([this] { return proc.noteActivity.exchange (0) != 0 ? 1.0f : 0.0f; }, 1086, 334);
+    texts.push_back ({ { 1086, 316 }, "MIDI", 9.5f, 1, C_PRINT });
+
+    // ---- palette, left column
+    text (80, 436, "PALETTE", 12, 1, C_PRINT);
+    text (80, 470, "EDIT TONE", 10, 1, C_DIM);
+    for (int j = 0; j < 4; ++j)
+    {
+        auto* b = button (juce::String ("TONE ") + toneLetter[j], 80, 530.0f + 74.0f * (float) j, 58, 36, setEditTone (j, false));
+        b->caption = toneLetter[j];
+        attachLed (b, [this, j, led] { return led (tone() == j); });
+    }
+    text (80, 860, "TONE LEVEL", 10, 1, C_DIM);
+    for (int k = 0; k < 4; ++k)
+    {
+        const float y = 890.0f + 40.0f * (float) k;
+        addLed ([this, k] { return juce::jlimit (0.0f, 1.0f, proc.toneLevel[(size_t) k].load() * 3.0f); }, 64, y);
+        texts.push_back ({ { 92, y }, toneLetter[k], 10.5f, 1, C_PRINT });
+    }
+    knob (toneParam (1), "WAVEFORM", 196, 566, 62);
+    text (196, 476, "WAVEFORM", 10.5f, 1, C_PRINT);
+    text (196, 626, "(LCD)", 9, 1, C_DIM);
+
+    // ---- palette, upper row
+    tonePerGroup (wg, upperTop, upperHeader);
+    tonePerGroup (pitchEnv, upperTop, upperHeader);
+
+    addSection (tvf.title, tvf.colour, tvf.x0, tvf.x1, upperHeader);
+    const char* const filterTypes[] = { "LPF", "BPF", "HPF" };
+    constexpr int filterMode = 23;
+    for (int m = 0; m < 3; ++m)
+    {
+        auto* b = button (filterTypes[m], 1064, 520.0f + 70.0f * (float) m, 52, 26, [this, m] {
+            const int p = toneParam (filterMode)();
+            setWithGesture (p, (float) m);
+            touch (p);
+        });
+        b->caption = filterTypes[m];
+        b->param = toneParam (filterMode);
+        attachLed (b, [this, m, led] { return led (std::lroundf (proc.value (toneParam (filterMode)())) == m); });
+    }
+    text (1064, 476, "MODE", 10.5f, 1, C_PRINT);
+    for (const auto& f : tvf.faders)
+        slider (toneParam (f.param), f.name, f.x, upperTop);
+    tonePerGroup (tvfEnv, upperTop, upperHeader);
+
+    // ---- palette, lower row
+    tonePerGroup (tva, lowerTop, lowerHeader);
+    tonePerGroup (tvaEnv, lowerTop, lowerHeader);
+
+    const auto lfoGroup = [&] (const Group& group, int base, float start, const char* waveName) {
+        addSection (group.title, group.colour, group.x0, group.x1, lowerHeader);
+        for (int k = 0; k < lfoWaveCount; ++k)
+        {
+            const float y = 830.0f + 19.5f * (float) k;
+            addLed ([this, base, k, led] { return led (std::lroundf (proc.value (toneParam (base)())) == k); }, start - 8.0f, y);
+            texts.push_back ({ { start + 6.0f, y }, lfoWaves[k], 9.5f, 0, C_PRINT });
+        }
+        auto* wave = button (waveName, start + 6.0f, 994, 52, 26, [this, base] {
+            const int p = toneParam (base)();
+            setWithGesture (p, (float) ((std::lroundf (proc.value (p)) + 1) % lfoWaveCount));
+            touch (p);
+        });
+        wave->caption = "WAVE";
+        wave->param = toneParam (base);
+        for (const auto& f : group.faders)
+            slider (toneParam (f.param), f.name, f.x, lowerTop);
+    };
+    lfoGroup (lfo1, 58, 842, "LFO 1 WAVE");
+    lfoGroup (lfo2, 67, 1100, "LFO 2 WAVE");
+
+    const auto onButton = [&] (const juce::String& name, float x, int p) {
+        auto* b = button (name, x, 1066, 46, 22, toggleParam (fixedParam (p)));
+        b->caption = "ON";
+        b->param = fixedParam (p);
+        attachLed (b, paramOn (b->param));
+    };
+    addSection (efx.title, efx.colour, efx.x0, efx.x1, lowerHeader);
+    for (size_t i = 0; i < efx.faders.size(); ++i)
+    {
+        const auto& f = efx.faders[i];
+        slider (fixedParam (f.param), f.name, f.x, lowerTop);
+        onButton (juce::String (f.name) + " SW", f.x, efxSwitch[i]);
+    }
+    addSection (common.title, common.colour, common.x0, common.x1, lowerHeader);
+    for (const auto& f : common.faders)
+        slider (fixedParam (f.param), f.name, f.x, lowerTop);
+    onButton ("PORTA SW", common.faders[1].x, portaSwitch);
+}
+
+} // namespace kv_ui
