@@ -55,16 +55,55 @@ struct CoatShader
         return m;
     }
 
-    float glossAt (float px, float py, float m) const
+    /** The brushed gloss pattern, along the direction (0.8, 0.6). */
+    float brushAt (float px, float py) const
     {
-        // Brushed along the direction (0.8, 0.6).
         const float gx = 0.8f * px + 0.6f * py;
         const float gy = 0.8f * py - 0.6f * px;
-        const float c = (0.5f * vnoise (0.012f * gx, 0.017f * gy, seed + 21)
-                         + 0.3f * vnoise (0.031f * gx + 7.3f, 0.029f * gy, seed + 22)
-                         + 0.2f * vnoise (0.083f * gx, 0.077f * gy + 3.1f, seed + 23) - 0.25f) / 0.55f;
+        return (0.5f * vnoise (0.012f * gx, 0.017f * gy, seed + 21)
+                + 0.3f * vnoise (0.031f * gx + 7.3f, 0.029f * gy, seed + 22)
+                + 0.2f * vnoise (0.083f * gx, 0.077f * gy + 3.1f, seed + 23) - 0.25f) / 0.55f;
+    }
+
+    static float glossOf (float brush, float m)
+    {
+        const float c = brush;
         const float g = c < 0.0f ? 0.3f : (c > 1.0f ? 0.9f : 0.3f + 0.6f * smoothstep (c));
         return g + 0.5f * m;
+    }
+
+    float tintAt (float px, float py) const { return vnoise (0.006f * px, 0.006f * py, seed + 3); }
+
+    float columnX (int column) const { return ((float) column + 0.5f) / scale; }
+    float rowY (int row) const { return ((float) row + 0.5f) / scale; }
+
+    /** The noise fields of one row, each filled in its own plain loop over the
+        columns so that the compiler runs it in vector lanes. */
+    struct RowNoise
+    {
+        std::vector<float> height, heightRight, heightBelow, brush, tint;
+
+        explicit RowNoise (int width)
+            : height ((size_t) width), heightRight ((size_t) width), heightBelow ((size_t) width),
+              brush ((size_t) width), tint ((size_t) width)
+        {
+        }
+    };
+
+    void fillRow (int row, RowNoise& n) const
+    {
+        const int width = (int) n.height.size();
+        const float py = rowY (row), e = 0.5f / scale;
+        for (int i = 0; i < width; ++i)
+            n.height[(size_t) i] = heightField (columnX (i), py);
+        for (int i = 0; i < width; ++i)
+            n.heightRight[(size_t) i] = heightField (columnX (i) + e, py);
+        for (int i = 0; i < width; ++i)
+            n.heightBelow[(size_t) i] = heightField (columnX (i), py + e);
+        for (int i = 0; i < width; ++i)
+            n.brush[(size_t) i] = brushAt (columnX (i), py);
+        for (int i = 0; i < width; ++i)
+            n.tint[(size_t) i] = tintAt (columnX (i), py);
     }
 
     /** The strongest fingerprint ridge and oil film at a point. */
@@ -95,21 +134,22 @@ struct CoatShader
         }
     }
 
-    juce::PixelRGB shade (int column, int row) const
+    juce::PixelRGB shade (int column, int row, const RowNoise& noise) const
     {
-        const float px = ((float) column + 0.5f) / scale;
-        const float py = ((float) row + 0.5f) / scale;
+        const auto i = (size_t) column;
+        const float px = columnX (column);
+        const float py = rowY (row);
 
         const float m = wearAt (px, py);
         const float bump = 0.055f * (1.0f - 0.65f * m);
 
         const float e = 0.5f / scale;
-        const float h0 = heightField (px, py);
-        const float u = -(heightField (px + e, py) - h0) / e * bump;
-        const float v = -(heightField (px, py + e) - h0) / e * bump;
+        const float h0 = noise.height[i];
+        const float u = -(noise.heightRight[i] - h0) / e * bump;
+        const float v = -(noise.heightBelow[i] - h0) / e * bump;
         const Vec3 n = Vec3 { u, v, 1.0f }.normalised();
 
-        const float gloss = glossAt (px, py, m);
+        const float gloss = glossOf (noise.brush[i], m);
         float ridge, oil;
         printsAt (px, py, ridge, oil);
 
@@ -128,7 +168,7 @@ struct CoatShader
         const float highlight = 255.0f * ((0.03f + 0.13f * gloss * gloss + 0.5f * ridge) * spec * attenuation
                                           + 0.05f * sheen * attenuation);
         const float s = (0.6f + 0.5f * diffuse * attenuation)
-                            * (1.0f - oil + 0.05f * (vnoise (0.006f * px, 0.006f * py, seed + 3) - 0.5f))
+                            * (1.0f - oil + 0.05f * (noise.tint[i] - 0.5f))
                         + 0.04f * (h0 - 0.5f);
 
         const auto channel = [] (float value) { return (juce::uint8) std::clamp (lroundf (value), 0L, 255L); };
@@ -145,13 +185,15 @@ struct CoatShader
 void renderBand (const CoatShader& shader, const juce::Image::BitmapData& bitmap, int first, int end,
                  const std::atomic<bool>* cancel)
 {
+    CoatShader::RowNoise noise (bitmap.width);
     for (int row = first; row < end; ++row)
     {
         if (cancel != nullptr && cancel->load())
             return;
+        shader.fillRow (row, noise);
         auto* out = reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (row));
         for (int column = 0; column < bitmap.width; ++column)
-            out[column] = shader.shade (column, row);
+            out[column] = shader.shade (column, row, noise);
     }
 }
 

@@ -22,7 +22,7 @@ inline float vnoise (float x, float y, uint32_t seed)
     // floor() by truncation and a step down for negative fractions.
     const auto floorOf = [] (float v) {
         const auto i = (int32_t) v;
-        return (float) i > v ? i - 1 : i;
+        return i - (int32_t) ((float) i > v);
     };
 
     const int32_t ix = floorOf (x), iy = floorOf (y);
