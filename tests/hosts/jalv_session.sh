@@ -4,21 +4,37 @@
 work=$(mktemp -d) || exit 1
 server="kova-test-$$"
 
-jackd -n "$server" -d dummy -r 48000 -p 256 >"$work/jackd.log" 2>&1 &
-jack=$!
+jack=""
 cleanup() {
-    kill "$jack" 2>/dev/null
-    wait "$jack" 2>/dev/null
+    [ -n "$jack" ] && kill "$jack" 2>/dev/null && wait "$jack" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 export JACK_DEFAULT_SERVER="$server"
 
-if ! timeout 15 jack_wait -w -t 10 >/dev/null 2>&1; then
-    echo "the JACK server did not start:"
-    cat "$work/jackd.log"
-    exit 1
-fi
+start_jack() {
+    jackd -n "$server" -d dummy -r 48000 -p 256 >>"$work/jackd.log" 2>&1 &
+    jack=$!
+}
+
+# Under the load of a parallel test run the server can take seconds to come
+# up, and "jack_wait -w" may give up at once while it starts: ask whether it
+# runs until a deadline, and start it again should it have ended meanwhile.
+start_jack
+deadline=$(($(date +%s) + 30))
+until timeout 10 jack_wait -c 2>/dev/null | grep -qx running; do
+    if [ "$(date +%s)" -ge "$deadline" ]; then
+        echo "the JACK server did not start within 30 s:"
+        cat "$work/jackd.log"
+        exit 1
+    fi
+    if ! kill -0 "$jack" 2>/dev/null; then
+        wait "$jack" 2>/dev/null
+        echo "(the JACK server ended while starting; starting it again)" >>"$work/jackd.log"
+        start_jack
+    fi
+    sleep 0.2
+done
 
 # run_jalv BUNDLES [JALV OPTIONS...] URI: runs jalv with an empty home folder,
 # feeding it the commands on standard input (it quits when they end). Fails
