@@ -1,7 +1,8 @@
 #include "Button.h"
 
-#include "LedC.h"
+#include "Fonts.h"
 #include "Panel.h"
+#include "art/Pieces.h"
 
 namespace kv_ui
 {
@@ -72,6 +73,7 @@ void Button::paint (juce::Graphics& g)
     Draw draw { seed() };
     const float u = draw.next();
 
+    kv_art::recess (g, { 2.0f, y0 - 2.0f, juce::jmax (W + 4.0f, 0.0f), juce::jmax (H + 4.0f, 0.0f) }, 3.5f, 2.5f);
     g.setColour (juce::Colour (0xff070708));
     g.fillRoundedRectangle ({ 2.5f, y0 - 1.5f, juce::jmax (W + 3.0f, 0.0f), juce::jmax (H + 3.0f, 0.0f) }, 3.5f);
 
@@ -102,7 +104,7 @@ void Button::paint (juce::Graphics& g)
 
     if (caption.isNotEmpty())
     {
-        auto font = juce::Font (1.6f * (caption.length() <= 2 ? 13.0f : 10.0f)).boldened();
+        auto font = Fonts::get().heading (caption.length() <= 2 ? 13.0f : 10.0f);
         const float width = font.getStringWidthFloat (caption);
         if (width > W - 8.0f && width > 0.0f)
             font.setHorizontalScale (juce::jmax (0.7f, (W - 8.0f) / width));
@@ -114,7 +116,7 @@ void Button::paint (juce::Graphics& g)
     if (led)
     {
         lastLed = ledLevel();
-        LedC::paint (g, { W / 2.0f + 4.0f, y0 - 12.0f }, 3.4f, lastLed);
+        kv_art::led (g, { W / 2.0f + 4.0f, y0 - 12.0f }, 3.4f, juce::Colour (lampRed), lastLed);
     }
 }
 

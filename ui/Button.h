@@ -28,6 +28,7 @@ public:
     juce::Rectangle<float> capArea() const;
 
     static constexpr float ledStrip = 22.0f;
+    static constexpr juce::uint32 lampRed = 0xffff2f1f;
 
     std::function<void()> action;
     std::function<float()> led;

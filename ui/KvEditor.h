@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Panel.h"
+#include "UiResources.h"
 #include "help/HelpButton.h"
 #include "help/Tips.h"
 #include "zoom/Driver.h"
@@ -37,6 +38,7 @@ public:
     static const int kTipCount;
 
     KvProcessor& proc;
+    juce::SharedResourcePointer<kv_ui::UiResources> resources;
     kv_ui::Panel panel;
     vzoom::Driver zoom;
 

@@ -16,9 +16,6 @@ public:
 
     void paint (juce::Graphics&) override;
 
-    // Draws a red lamp of radius r at level 0..1.
-    static void paint (juce::Graphics& g, juce::Point<float> centre, float r, float level);
-
     std::function<float()> level;
     float radius = 3.0f;
     float last = -1.0f; // the level shown

@@ -2,10 +2,13 @@
 
 #include "Button.h"
 #include "Dial.h"
+#include "Fonts.h"
 #include "Knob.h"
 #include "KvProcessor.h"
 #include "LedC.h"
 #include "Slider.h"
+
+#include <BinaryData.h>
 
 #include <cmath>
 
@@ -16,6 +19,7 @@ Panel::Panel (KvProcessor& processor) : proc (processor)
 {
     setSize (designW, designH);
     build();
+    tag = juce::ImageCache::getFromMemory (BinaryData::plovanikttag_png, BinaryData::plovanikttag_pngSize);
     startTimer (pollMs);
 }
 
@@ -38,13 +42,13 @@ void Panel::paint (juce::Graphics& g)
         g.setColour (s.colour);
         g.fillRect (s.area);
         g.setColour (C_RACK);
-        g.setFont (juce::Font (19.2f).boldened());
+        g.setFont (Fonts::get().heading (12.0f));
         g.drawText (s.title, s.area.reduced (6.0f, 0.0f), juce::Justification::centredLeft, false);
     }
     for (const auto& t : texts)
     {
         g.setColour (t.colour);
-        g.setFont (juce::Font (1.6f * t.size).boldened());
+        g.setFont (Fonts::get().heading (t.size));
         const float w = 400.0f, h = 2.0f * t.size;
         const float x = t.align == 0 ? t.pos.x : (t.align == 1 ? t.pos.x - w / 2.0f : t.pos.x - w);
         const auto justification = t.align == 0 ? juce::Justification::centredLeft

@@ -2,6 +2,7 @@
 
 #include "KvProcessor.h"
 #include "Panel.h"
+#include "art/Caps.h"
 
 #include <cmath>
 
@@ -36,12 +37,18 @@ void Slider::paint (juce::Graphics& g)
 {
     const int p = binding();
     const float y = capY (position (p, panel->proc.value (p)));
-    const juce::Rectangle<float> cap ((float) getWidth() / 2.0f - 26.0f, y - 20.0f, 52.0f, 44.0f);
-    g.setGradientFill ({ juce::Colour (0xff5a5d62), cap.getX(), cap.getY(),
-                         juce::Colour (0xff232427), cap.getX(), cap.getBottom(), false });
-    g.fillRoundedRectangle (cap.reduced (1.0f), 4.0f);
-    g.setColour (juce::Colour (0xffe9e6df));
-    g.fillRect (cap.getX() + 6.0f, y + 1.0f, 40.0f, 2.0f);
+    const float w = (float) getWidth();
+    // Lit as if it stood mid-travel, so the cached image serves every position.
+    const auto image = kv_art::cap (seed + 13u * (juce::uint32) getX(), pixelScale (g),
+                                    (float) getX() + w / 2.0f, (float) getY() + 120.0f);
+    g.drawImage (image, { w / 2.0f - 26.0f, y - 20.0f, 52.0f, 44.0f });
+}
+
+// The context's pixel scale rounded up to a multiple of 0.5, from 1 to 4.
+float Slider::pixelScale (juce::Graphics& g)
+{
+    const float physical = g.getInternalContext().getPhysicalPixelScaleFactor();
+    return juce::jlimit (1.0f, 4.0f, std::ceil (physical * 2.0f) / 2.0f);
 }
 
 } // namespace kv_ui

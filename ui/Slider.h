@@ -24,6 +24,8 @@ public:
     // The cap's centre y within the component at normalised position n.
     static float capY (float n) { return bottomY - travel * n; }
 
+    static float pixelScale (juce::Graphics& g);
+
     float start = 0.0f; // normalised position at the press
     juce::uint32 seed;
 };
