@@ -169,7 +169,10 @@ void Remote::prepare()
 
     const auto stored = settings().getValue ("layout");
     if (stored.isNotEmpty() && ! applyLayout (stored))
-        changeSettings ([] (juce::PropertiesFile& file) { file.removeValue ("layout"); });
+    {
+        settings().removeValue ("layout");
+        settings().saveIfNeeded();
+    }
 
     layoutChanged();
 }

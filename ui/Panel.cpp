@@ -135,11 +135,17 @@ int Panel::poll()
             }
         }
     }
+    if (lcd.refresh())
+    {
+        lcd.repaint();
+        ++repainted;
+    }
     return repainted;
 }
 
 void Panel::repaintLcd()
 {
+    lcd.repaint();
 }
 
 void Panel::setWithGesture (int p, float v)

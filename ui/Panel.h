@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "Lcd.h"
+#include "Page.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -83,6 +86,12 @@ public:
     // The host's context menu for parameter p, when the host offers one.
     void showHostMenu (int p);
 
+    // The LCD's edit pages of a mode (one empty page for PLAY), and the page
+    // of the current mode at its stored index, clamped to the mode's pages.
+    // The tables are built once: the reference stays valid for good.
+    static std::vector<Page> pages (Mode m);
+    const Page& currentPage() const;
+
     // LCD navigation, called by the buttons, the dial and the LCD.
     void setMode (int m);
     int cursorParam() const;
@@ -125,6 +134,7 @@ public:
     std::vector<Knob*> knobs;
     std::vector<Button*> buttons;
     Dial* dial = nullptr;
+    Lcd lcd { *this };
     std::vector<Text> texts;
     std::vector<Section> sections;
     juce::Image face;

@@ -92,7 +92,8 @@ void Panel::build()
     text (196, 254, "PHONES", 11, 1, C_PRINT);
     text (112, 226, "POWER", 11, 1, C_PRINT);
 
-    // The LCD (398, 66, 684, 196) joins here.
+    addAndMakeVisible (lcd);
+    lcd.setBounds (398, 66, 684, 196);
 
     const char* const modes[] = { "PLAY", "EDIT", "COMMON", "EFX" };
     for (int i = 0; i < 4; ++i)

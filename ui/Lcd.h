@@ -1,0 +1,76 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace kv_ui
+{
+
+class Panel;
+
+/** The seven effect switches tagged on the play screen, in order. */
+struct FxTag
+{
+    int param;
+    const char* tag;
+};
+inline constexpr FxTag LCD_FX_P[] = {
+    { 421, "DS" }, { 422, "PH" }, { 423, "SP" }, { 424, "EH" },
+    { 443, "CH" }, { 444, "DL" }, { 445, "RV" },
+};
+
+/** The panel's 240 x 64 dot LCD. Every poll the panel calls refresh(), which
+    composes the current screen into the dot buffer and renders the dots into
+    an image only when they changed; paint() lays that image under a backlit
+    glass. The image has the physical pixel size of the dot area, so each dot
+    is a sharp block with its gap at any zoom. */
+class Lcd : public juce::Component
+{
+public:
+    static constexpr int DW = 240;
+    static constexpr int DH = 64;
+
+    explicit Lcd (Panel& owner);
+    ~Lcd() override;
+
+    /** Draws s with its top-left corner at dot (x, y), size 1 or 2 (each
+        glyph dot a size x size block). Inverse text cuts the glyphs out of
+        solid cells. Characters outside 32..126 show as "?"; what runs past an
+        edge is cut off, nothing wraps. */
+    void text (int x, int y, const juce::String& s, bool inverse, int size);
+
+    /** Sets the dots of a rectangle, clipped to the display, to v. */
+    void fill (int x, int y, int w, int h, uint8_t v);
+
+    /** Composes the current screen and renders the image when the dots
+        changed; true when there is a new image to paint. */
+    bool refresh();
+
+    void paint (juce::Graphics&) override;
+
+    Panel& panel;
+    uint8_t dots[DW * DH] = {};
+    uint8_t shown[DW * DH] = {};
+    juce::Image image;
+    int imgW = 960;
+    int imgH = 256;
+    int dragRow = -1;
+    int dragParam = -1;
+    float dragY = 0.0f;
+    float dragStart = 0.0f;
+
+    /** The millisecond counter that times messages and the parameter screen;
+        the panel's stamps come from the same counter. */
+    std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
+
+private:
+    void compose();
+    void render();
+    void block (int x, int y, int size, uint8_t v);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lcd)
+};
+
+} // namespace kv_ui

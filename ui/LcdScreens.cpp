@@ -1,0 +1,257 @@
+// What the LCD shows: each frame one of five screens, drawn from scratch from
+// the processor and the panel's menu state. In order of precedence: a fresh
+// message, the name entry of WRITE, the parameter just touched, the edit page
+// of the current mode, and the play screen.
+#include "Lcd.h"
+
+#include "KvProcessor.h"
+#include "Panel.h"
+#include "PatchNumber.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv_ui
+{
+
+namespace
+{
+constexpr juce::uint32 messageMs = 1800;
+constexpr juce::uint32 parameterMs = 1600;
+
+juce::String valueText (int p, float v)
+{
+    char out[40];
+    kv_value_text (p, v, out);
+    return juce::String (out);
+}
+
+int nearest (float v)
+{
+    return (int) std::lroundf (v);
+}
+
+class Screen
+{
+public:
+    Screen (Lcd& display, Panel& owner) : lcd (display), panel (owner), proc (owner.proc) {}
+
+    void message()
+    {
+        titleBar();
+        lcd.text (2, 1, "MESSAGE", true, 1);
+        lcd.text (4, 22, panel.message.substring (0, 20).toUpperCase(), false, 2);
+    }
+
+    void write()
+    {
+        titleBar();
+        lcd.text (2, 1, "WRITE  " + ::patchNumber (proc, proc.getNumPrograms()) + "  NAME:", true, 1);
+        lcd.text (2, 52, "ENTER: WRITE    ESC: CANCEL", false, 1);
+    }
+
+    void parameter (int p)
+    {
+        titleBar();
+        lcd.text (2, 1, parameterName (p).toUpperCase(), true, 1);
+        const auto* info = kv_param (p);
+        const float v = info != nullptr ? proc.value (p) : 0.0f;
+        lcd.text (2, 16, valueText (p, v).toUpperCase().substring (0, 20), false, 2);
+        if (info == nullptr)
+            return;
+        if (info->kind == KV_CHOICE)
+            choiceSegments (info->count, nearest (v));
+        else if (info->kind != KV_SWITCH)
+            valueBar (p, v, info->kind == KV_BIPOLAR);
+    }
+
+    void edit()
+    {
+        const int m = panel.mode;
+        if (! juce::isPositiveAndBelow (m, 4))
+            return;
+        const auto list = Panel::pages (panel.mode);
+        const int index = juce::jlimit (0, (int) list.size() - 1, panel.page[m]);
+        const auto& page = list[(size_t) index];
+
+        static const char* const labels[] = { "", "EDIT ", "COMMON", "EFX" };
+        juce::String label (labels[m]);
+        if (m == Panel::EDIT)
+            label << juce::String::charToString ((juce::juce_wchar) ('A' + panel.tone()));
+        const int n = label.length();
+        lcd.fill (0, 0, std::min (6 * n + 3, Lcd::DW), 9, 1);
+        lcd.text (2, 1, label, true, 1);
+        lcd.text (6 * n + 8, 1, page.name, false, 1);
+        rightText (1, juce::String (index + 1) + "/" + juce::String ((int) list.size()), false);
+        lcd.fill (0, 10, Lcd::DW, 1, 1);
+
+        const int rows = (int) page.items.size();
+        const int cursor = juce::jlimit (0, std::max (rows - 1, 0), panel.cursor[m]);
+        for (int i = 0; i < rows; ++i)
+        {
+            const auto& item = page.items[(size_t) i];
+            const int q = item.param + (item.tone ? KV_NTONE_PARAMS * panel.tone() : 0);
+            if (q >= 0)
+                pageRow (13 + 13 * i, q, i == cursor);
+        }
+    }
+
+    void play()
+    {
+        const int c = proc.getCurrentProgram();
+        lcd.fill (0, 0, 37, 9, 1);
+        lcd.text (2, 1, "PATCH", true, 1);
+        lcd.text (42, 1, ::patchNumber (proc, c), false, 1);
+        rightText (1, c < KV_NPRESETS ? juce::String (KV_PRESETS[c].category) : juce::String ("USER"), false);
+        lcd.text (0, 12, proc.getProgramName (c).substring (0, 20), false, 2);
+        lcd.fill (0, 31, Lcd::DW, 1, 1);
+
+        for (int t = 0; t < KV_NTONES; ++t)
+            toneBox (t);
+
+        lcd.text (0, 48, "AB:TYPE" + structureType (403) + " CD:TYPE" + structureType (404), false, 1);
+        rightText (48, "VOICE " + juce::String (proc.activeVoices.load()).paddedLeft ('0', 2), false);
+
+        for (int i = 0; i < (int) std::size (LCD_FX_P); ++i)
+        {
+            const int x0 = 18 * i;
+            const bool on = proc.value (LCD_FX_P[i].param) > 0.5f;
+            if (on)
+                lcd.fill (x0, 56, 15, 8, 1);
+            lcd.text (x0 + 2, 56, LCD_FX_P[i].tag, on, 1);
+        }
+        rightText (57, "OCT " + valueText (405, proc.value (405)), false);
+    }
+
+private:
+    void titleBar() { lcd.fill (0, 0, Lcd::DW, 9, 1); }
+
+    void rightText (int y, const juce::String& s, bool inverse)
+    {
+        lcd.text (Lcd::DW - 1 - 6 * s.length(), y, s, inverse, 1);
+    }
+
+    // Four one-dot lines around the rectangle from (x0, y0) to (x1, y1).
+    void outline (int x0, int y0, int x1, int y1, uint8_t v = 1)
+    {
+        lcd.fill (x0, y0, x1 - x0 + 1, 1, v);
+        lcd.fill (x0, y1, x1 - x0 + 1, 1, v);
+        lcd.fill (x0, y0, 1, y1 - y0 + 1, v);
+        lcd.fill (x1, y0, 1, y1 - y0 + 1, v);
+    }
+
+    static juce::String parameterName (int p)
+    {
+        if (p < 0 || p >= KV_NPARAMS)
+            return "?";
+        if (p < KV_FIRST_COMMON)
+            return juce::String::charToString ((juce::juce_wchar) ('A' + p / KV_NTONE_PARAMS)) + " "
+                 + kv_param_name (p);
+        return kv_param_name (p);
+    }
+
+    void valueBar (int p, float v, bool bipolar)
+    {
+        outline (2, 44, 237, 52);
+        const float fraction = juce::jlimit (0.0f, 1.0f, v / kv_param_max (p));
+        lcd.fill (4, 46, nearest (232.0f * fraction), 5, 1);
+        if (bipolar)
+            lcd.fill (120, 42, 1, 13, 1);
+    }
+
+    // The 236 dots cut into one segment per choice; the chosen one solid.
+    void choiceSegments (int n, int chosen)
+    {
+        const float w = 236.0f / (float) n;
+        for (int i = 0; i < n; ++i)
+        {
+            const int a = (int) ((float) i * w), b = (int) ((float) (i + 1) * w);
+            const int left = a + 2;
+            if (i == chosen)
+                lcd.fill (left, 44, b - left, 9, 1);
+            else
+            {
+                lcd.fill (left, 47, b - left, 1, 1);
+                lcd.fill (left, 49, b - left, 1, 1);
+                lcd.fill (left, 47, 1, 3, 1);
+                lcd.fill (b - 1, 47, 1, 3, 1);
+            }
+        }
+    }
+
+    void pageRow (int y, int q, bool highlighted)
+    {
+        if (highlighted)
+            lcd.fill (0, y - 2, Lcd::DW, 12, 1);
+        lcd.text (3, y, juce::String (kv_param_name (q)).substring (0, 21), highlighted, 1);
+
+        const float v = juce::isPositiveAndBelow (q, (int) KV_NPARAMS) ? proc.value (q) : 0.0f;
+        const auto text = valueText (q, v).toUpperCase();
+        lcd.text (237 - 6 * text.length(), y, text, highlighted, 1);
+
+        const auto* info = kv_param (q);
+        if (info == nullptr || info->kind > KV_BIPOLAR || text.length() > 8)
+            return;
+        const uint8_t ink = highlighted ? 0 : 1;
+        outline (132, y, 180, y + 6, ink);
+        lcd.fill (134, y + 2, nearest (45.0f * v / kv_param_max (q)), 3, ink);
+    }
+
+    void toneBox (int t)
+    {
+        const int x0 = 60 * t;
+        const bool on = proc.value (KV_NTONE_PARAMS * t) > 0.5f;
+        juce::String label = juce::String::charToString ((juce::juce_wchar) ('A' + t)) + " ";
+        if (on)
+        {
+            const int wave = juce::jlimit (0, KV_NWAVE - 1, nearest (proc.value (KV_NTONE_PARAMS * t + 1)));
+            label << juce::String (KV_WAVES[wave].name).toUpperCase().removeCharacters (" .").substring (0, 7);
+            lcd.fill (x0, 34, 59, 10, 1);
+        }
+        else
+        {
+            label << "OFF";
+            outline (x0, 34, x0 + 58, 43);
+        }
+        lcd.text (x0 + 2, 35, label, on, 1);
+
+        if (t == panel.tone())
+            lcd.fill (x0 + 2, 45, 55, 1, 1);
+
+        const float level = proc.toneLevel[(size_t) t].load();
+        if (on && level > 0.003f)
+        {
+            const float m = 12.0f * level;
+            const int h = m < 1.0f ? 1 : (m > 9.0f ? 9 : (int) m);
+            lcd.fill (x0 + 55, 44 - h, 2, h, 0);
+        }
+    }
+
+    juce::String structureType (int p)
+    {
+        return juce::String (juce::jlimit (0, 5, nearest (proc.value (p))) + 1);
+    }
+
+    Lcd& lcd;
+    Panel& panel;
+    KvProcessor& proc;
+};
+} // namespace
+
+void Lcd::compose()
+{
+    const juce::uint32 now = clock();
+    Screen screen (*this, panel);
+    if (panel.message.isNotEmpty() && now - panel.messageTime < messageMs)
+        screen.message();
+    else if (panel.nameEditor != nullptr && panel.nameEditor->isVisible())
+        screen.write();
+    else if (panel.lastParam >= 0 && now - panel.lastTime < parameterMs)
+        screen.parameter (panel.lastParam);
+    else if (panel.mode != Panel::PLAY)
+        screen.edit();
+    else
+        screen.play();
+}
+
+} // namespace kv_ui
