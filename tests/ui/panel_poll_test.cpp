@@ -46,9 +46,10 @@ TEST (PanelPoll, the_edited_tone_repaints_every_tone_control_and_moves_the_leds)
     auto& panel = ui.panel();
     panel.poll();
     ui.proc.setValue (KV_P_EDIT_TONE, 1);
-    // 45 per-tone knobs and faders, SEL A/B and TONE A/B LEDs; tone B's
-    // filter and LFO settings equal tone A's in the first patch.
-    EXPECT_EQ (panel.poll(), 45 + 4);
+    // 45 per-tone knobs and faders, SEL A/B and TONE A/B LEDs and the LCD,
+    // which marks the edited tone; tone B's filter and LFO settings equal
+    // tone A's in the first patch.
+    EXPECT_EQ (panel.poll(), 45 + 4 + 1);
     EXPECT_EQ (ui.button ("SEL B").ledLevel(), 1.0f);
     EXPECT_EQ (ui.button ("SEL A").ledLevel(), 0.0f);
 }
