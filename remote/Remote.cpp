@@ -169,10 +169,7 @@ void Remote::prepare()
 
     const auto stored = settings().getValue ("layout");
     if (stored.isNotEmpty() && ! applyLayout (stored))
-    {
-        settings().removeValue ("layout");
-        settings().saveIfNeeded();
-    }
+        changeSettings ([] (juce::PropertiesFile& file) { file.removeValue ("layout"); });
 
     layoutChanged();
 }

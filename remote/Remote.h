@@ -118,6 +118,10 @@ public:
     int phoneCount() const;
     juce::String url() const;
     juce::PropertiesFile& settings();
+    /** Changes the settings file under a lock shared by every instance of the
+        user: the file is read again first, so what another instance saved
+        (a renewed key, a layout) survives, and it is saved at once. */
+    void changeSettings (const std::function<void (juce::PropertiesFile&)>& change);
     int basePort() const;
     void renewKey();
     void finishSetup();

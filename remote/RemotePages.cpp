@@ -133,8 +133,8 @@ bool Remote::applyLayout (const juce::String& json)
         return false;
 
     custom = std::move (collected);
-    settings().setValue ("layout", savedLayoutDocument (custom, controls));
-    settings().saveIfNeeded();
+    const auto saved = savedLayoutDocument (custom, controls);
+    changeSettings ([&saved] (juce::PropertiesFile& file) { file.setValue ("layout", saved); });
     if (prepared)
         layoutChanged();
     return true;

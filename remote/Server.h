@@ -41,6 +41,7 @@ public:
     // Set while stopped: the six-digit key (none set refuses every key) and
     // the page served at "/".
     void setKey (std::string newKey);
+    const std::string& getKey() const noexcept { return key; }
     void setPage (std::string newPage);
 
     void setLayout (const juce::String&);
