@@ -1,5 +1,7 @@
 // Writes the fuzz corpus seeds for the phone remote's request parser: the
 // requests a phone sends, and a few a hostile client might.
+#include "seed_file.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -8,12 +10,7 @@ namespace {
 
 bool write (const std::string& dir, const char* name, const std::string& data)
 {
-    const std::string path = dir + "/" + name;
-    FILE* f = std::fopen (path.c_str(), "wb");
-    if (! f)
-        return false;
-    const bool ok = std::fwrite (data.data(), 1, data.size(), f) == data.size();
-    return std::fclose (f) == 0 && ok;
+    return writeSeed (dir, name, data.data(), data.size());
 }
 
 } // namespace

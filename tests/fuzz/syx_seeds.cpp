@@ -1,5 +1,6 @@
 // Writes the fuzz corpus seeds for the JD-990 import from the test fixtures:
 // the usual cuts of a dump, a full bank and a few damaged files.
+#include "seed_file.h"
 #include "syx_frames.h"
 
 #include <cstdio>
@@ -12,12 +13,7 @@ namespace {
 
 bool write(const std::string &dir, const char *name, const Bytes &data)
 {
-    const std::string path = dir + "/" + name;
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    return std::fclose(f) == 0 && ok;
+    return writeSeed(dir, name, data.data(), data.size());
 }
 
 } // namespace
