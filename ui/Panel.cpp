@@ -48,7 +48,9 @@ void Panel::paint (juce::Graphics& g)
     for (const auto& t : texts)
     {
         g.setColour (t.colour);
-        g.setFont (Fonts::get().heading (t.size));
+        // Small legends take the semibold face with less spacing, as printed.
+        g.setFont (t.size >= 11.5f ? Fonts::get().heading (t.size)
+                                   : juce::Font (Fonts::get().semibold).withHeight (1.6f * t.size).withExtraKerningFactor (0.04f));
         const float w = 400.0f, h = 2.0f * t.size;
         const float x = t.align == 0 ? t.pos.x : (t.align == 1 ? t.pos.x - w / 2.0f : t.pos.x - w);
         const auto justification = t.align == 0 ? juce::Justification::centredLeft
