@@ -48,6 +48,22 @@ public:
         changed; true when there is a new image to paint. */
     bool refresh();
 
+    /** The dot under a position of the component, not clamped: the bezel
+        gives dots outside 0..239 and 0..63. */
+    juce::Point<int> dotAt (juce::Point<float> position) const;
+
+    /** Sets parameter p to v inside a host gesture of its own and marks it
+        as touched, as a tap on the LCD does. */
+    void setParam (int p, float v);
+
+    // Touch: the zones of the play screen, the rows and title of the edit
+    // pages, dragging a row up and down, the wheel.
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
     void paint (juce::Graphics&) override;
 
     Panel& panel;
@@ -69,6 +85,9 @@ private:
     void compose();
     void render();
     void block (int x, int y, int size, uint8_t v);
+    void touchPlayScreen (juce::Point<int> dot, bool right, bool shift);
+    void touchEditPage (const juce::MouseEvent&, juce::Point<int> dot, bool right);
+    void stepParam (int p, bool right, bool shift);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lcd)
 };

@@ -92,6 +92,9 @@ public:
     static std::vector<Page> pages (Mode m);
     const Page& currentPage() const;
 
+    // Sets parameter p inside a host change gesture of its own.
+    void setWithGesture (int p, float v);
+
     // LCD navigation, called by the buttons, the dial and the LCD.
     void setMode (int m);
     int cursorParam() const;
@@ -100,6 +103,9 @@ public:
     void cursorStep (int d);
 
     // Patch import and writing from the panel.
+    // The patch menu, over the LCD.
+    void choosePatch();
+
     void chooseSyx();
     void importSyx (const juce::File& file);
     void startWrite();
@@ -158,7 +164,6 @@ private:
     std::function<void()> setEditTone (int t, bool fromSelect);
 
     void repaintLcd();
-    void setWithGesture (int p, float v);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Panel)
 };

@@ -13,9 +13,18 @@ void Panel::setMode (int m)
     repaintLcd();
 }
 
-// The edit pages are not laid out yet: no edit page has a parameter under
-// its cursor.
-int Panel::cursorParam() const { return -1; }
+int Panel::cursorParam() const
+{
+    if (mode == PLAY)
+        return -1;
+    const auto& items = currentPage().items;
+    if (items.empty())
+        return -1;
+    const auto& item = items[(size_t) juce::jlimit (0, (int) items.size() - 1, cursor[mode])];
+    if (item.param < 0)
+        return -1;
+    return item.param + (item.tone ? KV_NTONE_PARAMS * tone() : 0);
+}
 
 void Panel::valueStep (int steps, float fine)
 {
@@ -40,13 +49,42 @@ void Panel::valueStep (int steps, float fine)
     repaintLcd();
 }
 
+// In play mode the page buttons step through the programs; on the edit pages
+// they wrap around at both ends.
 void Panel::pageStep (int d)
 {
     if (mode == PLAY)
+    {
         valueStep (d, 0.0f);
+        return;
+    }
+    const int n = (int) pages (mode).size();
+    page[mode] = (n + (d + page[mode]) % n) % n;
+    cursor[mode] = 0;
+    lastParam = -1;
+    repaintLcd();
 }
 
-void Panel::cursorStep (int) {}
+// The cursor crosses to the neighbouring page at either end of a page.
+void Panel::cursorStep (int d)
+{
+    if (mode == PLAY || currentPage().items.empty())
+        return;
+    const int c = cursor[mode] + d;
+    if (c < 0)
+    {
+        pageStep (-1);
+        cursor[mode] = (int) currentPage().items.size() - 1;
+    }
+    else if (c >= (int) currentPage().items.size())
+        pageStep (+1);
+    else
+    {
+        cursor[mode] = c;
+        lastParam = -1;
+        repaintLcd();
+    }
+}
 
 void Panel::startWrite() {}
 

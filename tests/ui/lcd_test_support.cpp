@@ -16,6 +16,20 @@ bool PanelRig::refreshAt (juce::uint32 at)
     return lcd().refresh();
 }
 
+juce::MouseEvent mouseAt (kv_ui::Lcd& lcd, juce::Point<float> position, juce::ModifierKeys mods)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return { juce::Desktop::getInstance().getMainMouseSource(), position, mods,
+             0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &lcd, &lcd, now, position, now, 1, false };
+}
+
+juce::Point<float> dotCentre (const kv_ui::Lcd& lcd, int x, int y)
+{
+    const float aw = (float) lcd.getWidth() - 20.0f, ah = (float) lcd.getHeight() - 16.0f;
+    return { 10.0f + ((float) x + 0.5f) * aw / (float) kv_ui::Lcd::DW,
+             8.0f + ((float) y + 0.5f) * ah / (float) kv_ui::Lcd::DH };
+}
+
 namespace
 {
 bool dot (const kv_ui::Lcd& lcd, int x, int y)

@@ -27,6 +27,13 @@ struct PanelRig
     juce::uint32 now = 100000;
 };
 
+/** A mouse event on the LCD at a point of the component. */
+juce::MouseEvent mouseAt (kv_ui::Lcd&, juce::Point<float> position,
+                          juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier);
+
+/** The centre of dot (x, y) in the LCD's component coordinates. */
+juce::Point<float> dotCentre (const kv_ui::Lcd&, int x, int y);
+
 /** The characters at dot (x, y): each cell of 6 x 8 dots (12 x 16 at size 2)
     matched against the font, "#" for a cell that is no glyph. */
 juce::String readText (const kv_ui::Lcd&, int x, int y, int count, bool inverse = false, int size = 1);

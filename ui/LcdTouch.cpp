@@ -1,0 +1,166 @@
+// The LCD as the panel's touch surface. On the play screen its zones select
+// and switch tones, step the structures, the effect switches and the octave,
+// and open the patch menu; on an edit page the title turns the pages and a
+// row takes the cursor and is dragged up and down to change its value.
+#include "Lcd.h"
+
+#include "KvProcessor.h"
+#include "Panel.h"
+
+#include <cmath>
+
+namespace kv_ui
+{
+
+namespace
+{
+constexpr float dragUnitsPerStep = 10.0f;     // choices and switches
+constexpr float dragUnitsPerRange = 200.0f;   // continuous parameters
+constexpr float fineDragUnitsPerRange = 800.0f;
+constexpr float wheelAmount = 0.03f;
+
+juce::RangedAudioParameter* hostParameter (KvProcessor& proc, int p)
+{
+    return juce::isPositiveAndBelow (p, (int) proc.params.size()) ? proc.params[(size_t) p] : nullptr;
+}
+} // namespace
+
+juce::Point<int> Lcd::dotAt (juce::Point<float> position) const
+{
+    const float aw = std::max ((float) getWidth() - 20.0f, 0.0f);
+    const float ah = std::max ((float) getHeight() - 16.0f, 0.0f);
+    if (aw <= 0.0f || ah <= 0.0f)
+        return { -1, -1 };    // no dot area, no dot
+    return { (int) std::floor ((position.x - 10.0f) / aw * (float) DW),
+             (int) std::floor ((position.y - 8.0f) / ah * (float) DH) };
+}
+
+void Lcd::setParam (int p, float v)
+{
+    panel.setWithGesture (p, v);
+    panel.touch (p);
+    repaint();
+}
+
+void Lcd::mouseMove (const juce::MouseEvent&)
+{
+    setMouseCursor (juce::MouseCursor::PointingHandCursor);
+}
+
+void Lcd::mouseDown (const juce::MouseEvent& e)
+{
+    dragRow = dragParam = -1;
+    const auto dot = dotAt (e.position);
+    const bool right = e.mods.isRightButtonDown();
+    if (panel.mode == Panel::PLAY)
+        touchPlayScreen (dot, right, e.mods.isShiftDown());
+    else
+        touchEditPage (e, dot, right);
+}
+
+void Lcd::touchPlayScreen (juce::Point<int> dot, bool right, bool shift)
+{
+    const int x = dot.x, y = dot.y;
+    if (y >= 33 && y <= 46 && x >= 0 && x < DW)
+    {
+        const int t = x / 60;
+        const int toneSwitch = KV_NTONE_PARAMS * t;
+        if (right)
+            panel.showHostMenu (toneSwitch);
+        else if (t == panel.tone())
+            setParam (toneSwitch, panel.proc.value (toneSwitch) > 0.5f ? 0.0f : 1.0f);
+        else
+            setParam (KV_P_EDIT_TONE, (float) t);
+        return;
+    }
+    if (y >= 47 && y <= 55 && x >= 0 && x <= 107)
+        return stepParam (x <= 53 ? 403 : 404, right, shift);      // STRUCTURE A&B, C&D
+    if (y >= 56 && x >= 0 && x <= 125)
+        return stepParam (LCD_FX_P[x / 18].param, right, shift);
+    if (y >= 56 && x >= 192)
+        return stepParam (405, right, shift);                      // OCTAVE
+
+    // Everything else is the patch zone.
+    if (! right)
+        panel.choosePatch();
+}
+
+// One step on, or back with shift, wrapping at the ends; a switch toggles.
+void Lcd::stepParam (int p, bool right, bool shift)
+{
+    if (right)
+        return panel.showHostMenu (p);
+    const float v = panel.proc.value (p);
+    if (kv_param (p)->kind == KV_SWITCH)
+        return setParam (p, v > 0.5f ? 0.0f : 1.0f);
+    const int max = (int) kv_param_max (p);
+    int f = (int) std::lroundf (v) + (shift ? -1 : 1);
+    if (f > max)
+        f = 0;
+    else if (f < 0)
+        f = max;
+    setParam (p, (float) f);
+}
+
+void Lcd::touchEditPage (const juce::MouseEvent& e, juce::Point<int> dot, bool right)
+{
+    if (dot.y <= 10)
+    {
+        if (! right)
+            panel.pageStep (dot.x < DW / 2 ? -1 : +1);
+        return;
+    }
+
+    const float ah = std::max ((float) getHeight() - 16.0f, 0.0f);
+    if (ah <= 0.0f)
+        return;
+    const float row = (e.position.y - 8.0f) / ah * (float) DH;
+    const int r = juce::jlimit (0, 3, (int) std::floor ((row - 11.0f) / 13.0f));
+    const auto& items = panel.currentPage().items;
+    if (r >= (int) items.size())
+        return;
+    const auto& item = items[(size_t) r];
+    const int q = item.param + (item.tone ? KV_NTONE_PARAMS * panel.tone() : 0);
+    auto* parameter = hostParameter (panel.proc, q);
+    if (item.param < 0 || parameter == nullptr)
+        return;
+
+    panel.cursor[panel.mode] = r;
+    if (right)
+    {
+        repaint();
+        return panel.showHostMenu (q);
+    }
+    dragRow = r;
+    dragParam = q;
+    dragY = e.position.y;
+    dragStart = panel.proc.value (q);
+    parameter->beginChangeGesture();
+    repaint();
+}
+
+void Lcd::mouseDrag (const juce::MouseEvent& e)
+{
+    if (dragParam < 0)
+        return;
+    const float rise = dragY - e.position.y;
+    const bool stepped = kv_param (dragParam)->kind >= KV_CHOICE;
+    const float v = stepped ? dragStart + (float) std::lroundf (rise / dragUnitsPerStep)
+                            : dragStart + rise / (e.mods.isShiftDown() ? fineDragUnitsPerRange : dragUnitsPerRange);
+    panel.proc.setValue (dragParam, v);
+}
+
+void Lcd::mouseUp (const juce::MouseEvent&)
+{
+    if (auto* parameter = hostParameter (panel.proc, dragParam))
+        parameter->endChangeGesture();
+    dragRow = dragParam = -1;
+}
+
+void Lcd::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    const int s = wheel.deltaY > 0.0f ? 1 : (wheel.deltaY < 0.0f ? -1 : 0);
+    panel.valueStep (s, wheelAmount * wheel.deltaY);
+}
+
+} // namespace kv_ui
