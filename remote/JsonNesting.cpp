@@ -23,7 +23,7 @@ bool jsonNestingWithin (const juce::String& json, int maxDepth)
             if (++depth > maxDepth)
                 return false;
         }
-        else if (c == ']' || c == '}')
+        else if ((c == ']' || c == '}') && depth > 0)
             --depth;
     }
     return true;
