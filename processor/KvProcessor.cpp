@@ -76,6 +76,7 @@ KvProcessor::KvProcessor()
     uiScale.store (lastScale());
     palette.store (lastPalette());
     loadUserPresets();
+    setupRemote();
 }
 
 KvProcessor::~KvProcessor()

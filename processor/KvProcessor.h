@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "Remote.h"
 #include "kova_engine.h"
 
 #include <array>
@@ -93,6 +94,7 @@ private:
     void pushParams (bool force);
     void handleMidi (const juce::MidiMessage&);
     void renderSlice (float* left, float* right, int from, int to);
+    void setupRemote();
 
     kv_engine* engine = nullptr;
 
@@ -110,5 +112,11 @@ public:
 private:
     juce::CriticalSection audioLock;
 
+public:
+    /** The phone remote: its catalogue is filled by the constructor; it
+        serves only while switched on. */
+    vrex::remote::Remote remote { "KOVA", juce::Colour (0xff3fb5ff), this };
+
+private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KvProcessor)
 };
