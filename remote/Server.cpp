@@ -246,10 +246,10 @@ void Server::admit (std::unique_ptr<juce::StreamingSocket> connection)
     const auto peer = connection->getHostName();
     {
         const juce::ScopedLock sl (jobsLock);
-        auto& peerJobs = jobsPerPeer[peer];
-        if (pool.getNumJobs() >= kMaxJobs || peerJobs >= kMaxJobsPerPeer)
+        const auto held = jobsPerPeer.find (peer);
+        if (pool.getNumJobs() >= kMaxJobs || (held != jobsPerPeer.end() && held->second >= kMaxJobsPerPeer))
             return; // closed unanswered as the connection goes
-        ++peerJobs;
+        ++jobsPerPeer[peer];
     }
 
     std::shared_ptr<juce::StreamingSocket> owned (std::move (connection));
