@@ -3,6 +3,8 @@
 // the name entry, and which of them shows when, on a clock the test moves.
 #include "lcd_test_support.h"
 
+#include "Knob.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -239,6 +241,23 @@ TEST_F (LcdScreens, TouchedParameterShowsForOnePointSixSeconds)
     EXPECT_EQ (116 * 5, litDots (lcd(), 4, 46, 235, 50)) << "half of 232 dots";
 
     rig.refreshAt (touched + 1600);
+    EXPECT_EQ (juce::String ("PATCH"), readText (lcd(), 2, 1, 5, true));
+}
+
+TEST_F (LcdScreens, TurningAKnobShowsItsParameterUntilTheTouchIsOld)
+{
+    auto* volume = panel().knobs.front();
+    ASSERT_EQ (KV_P_VOLUME, volume->binding());
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = 0.5f;
+    volume->mouseWheelMove (lcd_test::mouseAt (*volume, { 30.0f, 30.0f }, {}), wheel);
+    ASSERT_EQ (KV_P_VOLUME, panel().lastParam);
+
+    rig.refreshAt (panel().lastTime + 1000);
+    EXPECT_EQ (juce::String ("VOLUME"), readText (lcd(), 2, 1, 6, true));
+    const auto value = valueText (KV_P_VOLUME, rig.proc.value (KV_P_VOLUME)).toUpperCase();
+    EXPECT_EQ (value, readText (lcd(), 2, 16, value.length(), false, 2));
+    rig.refreshAt (panel().lastTime + 1600);
     EXPECT_EQ (juce::String ("PATCH"), readText (lcd(), 2, 1, 5, true));
 }
 

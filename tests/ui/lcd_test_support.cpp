@@ -16,11 +16,11 @@ bool PanelRig::refreshAt (juce::uint32 at)
     return lcd().refresh();
 }
 
-juce::MouseEvent mouseAt (kv_ui::Lcd& lcd, juce::Point<float> position, juce::ModifierKeys mods)
+juce::MouseEvent mouseAt (juce::Component& target, juce::Point<float> position, juce::ModifierKeys mods)
 {
     const auto now = juce::Time::getCurrentTime();
     return { juce::Desktop::getInstance().getMainMouseSource(), position, mods,
-             0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &lcd, &lcd, now, position, now, 1, false };
+             0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &target, &target, now, position, now, 1, false };
 }
 
 juce::Point<float> dotCentre (const kv_ui::Lcd& lcd, int x, int y)

@@ -27,8 +27,8 @@ struct PanelRig
     juce::uint32 now = 100000;
 };
 
-/** A mouse event on the LCD at a point of the component. */
-juce::MouseEvent mouseAt (kv_ui::Lcd&, juce::Point<float> position,
+/** A mouse event on a component (the LCD, a knob) at a point of it. */
+juce::MouseEvent mouseAt (juce::Component&, juce::Point<float> position,
                           juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier);
 
 /** The centre of dot (x, y) in the LCD's component coordinates. */
