@@ -194,3 +194,24 @@ TEST (ProcessorRemote, PhoneValuesArriveAsHostParameterChanges)
     EXPECT_FLOAT_EQ (processor.params[24]->getValue(), 0.0f);
     processor.removeListener (&host);
 }
+
+TEST (ProcessorRemote, APhoneLayoutOutlivesTheProcessor)
+{
+    const juce::String posted = R"({"groups":[{"title":"live","items":[["p24","fader","Cut"],["alloff","trigger"],["p466","knob"]]}]})";
+    {
+        KvProcessor first;
+        first.remote.prepare();
+        ASSERT_TRUE (first.remote.applyLayout (posted));
+    }
+
+    KvProcessor next;
+    next.remote.prepare();
+    const auto layout = text (next.remote.layoutJson());
+    EXPECT_EQ (StrictJson::problem (layout), "");
+    EXPECT_NE (layout.find (R"("custom":true,"groups":[{"title":"LIVE","controls":[{"id":"p24","label":"Cut","kind":"fader",)"),
+               std::string::npos) << layout;
+    EXPECT_EQ (next.remote.shown.size(), 3u);
+
+    next.remote.command ("reset", {}, 0.0);
+    EXPECT_EQ (next.remote.shown.size(), 45u) << "reset brings back the built-in pages";
+}
