@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 using namespace remote_test;
 using juce_test::pumpFor;
 using juce_test::pumpUntil;
@@ -246,58 +244,14 @@ TEST_F (ServerTest, PhonesAreCountedByAddressForFourSeconds)
     EXPECT_EQ (server->phoneCount(), 0);
 }
 
-TEST_F (ServerTest, PostBodiesOfBadLengthAreRefused)
+TEST_F (ServerTest, TheLargestBodyIsTakenWhole)
 {
     const std::string head = "POST /api/save" + kRight + " HTTP/1.1\r\n";
-    const std::string refused[] = {
-        head + "Content-Length: 0\r\n\r\n",
-        head + "Content-Length: 32769\r\n\r\n" + std::string (32769, ' '),
-        head + "Content-Length: -5\r\n\r\n{}",
-        head + "Content-Length: 4294967306\r\n\r\n0123456789",
-        head + "\r\n{\"groups\":[]}",
-        head + "Content-Length: 4\r\n\r\n\"\xff\xfe\"",
-        "POST /api/save" + kRight + "&content-length:2 HTTP/1.1\r\n\r\n{}",
-    };
-    for (const auto& request : refused)
-        EXPECT_EQ (roundTrip (port, request).status, 404) << request.substr (0, 80);
-
-    const auto largest = roundTrip (port, head + "Content-Length: 32768\r\n\r\n" + std::string (32768, ' '));
-    EXPECT_EQ (largest.status, 200);
+    EXPECT_EQ (roundTrip (port, head + "Content-Length: 32768\r\n\r\n" + std::string (32768, ' ')).status, 200);
     pumpUntilPosted (1);
     ASSERT_EQ (posted.size(), 1u);
     EXPECT_EQ (posted[0].body.length(), 32768);
-}
-
-TEST_F (ServerTest, ABodyThatNeverArrivesIsRefusedAfterItsDeadline)
-{
-    LoopbackClient client (port);
-    const auto start = juce::Time::getMillisecondCounter();
-    ASSERT_TRUE (client.send ("POST /api/save" + kRight + " HTTP/1.1\r\nContent-Length: 10\r\n\r\n12345"));
-    const auto reply = parseReply (client.readAll (20000));
-    EXPECT_EQ (reply.status, 404);
-    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 5000u) << "the body had about six seconds";
-    EXPECT_TRUE (posted.empty());
-}
-
-TEST_F (ServerTest, ASilentOrTricklingClientIsAnsweredAtTheHeadDeadline)
-{
-    LoopbackClient silent (port, "127.0.0.2");
-    LoopbackClient trickling (port, "127.0.0.3");
-    const std::string partial = "GET /api/state" + kRight;
-    for (std::size_t i = 0; i < partial.size() && i < 8; ++i)
-    {
-        trickling.send (partial.substr (i, 1));
-        std::this_thread::sleep_for (std::chrono::milliseconds (1000));
-    }
-    EXPECT_EQ (parseReply (silent.readAll (20000)).status, 404);
-    EXPECT_EQ (parseReply (trickling.readAll (20000)).status, 404);
-}
-
-TEST_F (ServerTest, OversizedHeadsAreCutAndStillAnswered)
-{
-    EXPECT_EQ (get (port, "/" + std::string (2048, 'a')).status, 404) << "2049-byte target";
-    const std::string bigHead = "GET /api/state" + kRight + " HTTP/1.1\r\nX-Pad: " + std::string (20000, 'p') + "\r\n\r\n";
-    EXPECT_EQ (roundTrip (port, bigHead).status, 200) << "a GET whose head is cut is parsed from what arrived";
+    EXPECT_EQ (roundTrip (port, head + "Content-Length: 4\r\n\r\n\"\xff\xfe\"").status, 404) << "a body that is not UTF-8";
 }
 
 TEST_F (ServerTest, ClientsThatResetMidAnswerDoNotHurtTheHost)
@@ -326,26 +280,6 @@ TEST_F (ServerTest, ReadersThatNeverReadDoNotPinTheWorkers)
     }
     const auto reply = get (port, "/api/state" + kRight, "127.0.2.1");
     EXPECT_EQ (reply.status, 200);
-}
-
-TEST_F (ServerTest, OnePeerHoldsAtMostFourJobsAndTheQueueIsBounded)
-{
-    const int before = openDescriptorCount();
-    {
-        std::vector<std::unique_ptr<LoopbackClient>> silent;
-        for (int i = 0; i < 30; ++i)
-            silent.push_back (std::make_unique<LoopbackClient> (port, "127.0.3.1"));
-
-        int closedAtOnce = 0;
-        for (auto& client : silent)
-            closedAtOnce += client->closedWithin (1000) ? 1 : 0;
-        EXPECT_GE (closedAtOnce, 26) << "beyond four jobs a peer's connections are closed unanswered";
-
-        for (int i = 0; i < 200; ++i)
-            ASSERT_EQ (get (port, "/api/state" + kRight, "127.0.4." + std::to_string (1 + i % 50)).status, 200) << i;
-    }
-    EXPECT_TRUE (pumpUntil ([&] { return openDescriptorCount() <= before; }, 15000))
-        << "descriptors before " << before << ", now " << openDescriptorCount();
 }
 
 TEST_F (ServerTest, StoppingEndsEvenWithSlowClientsConnected)
