@@ -1,13 +1,10 @@
 // The program list (factory then user patches), program changes, writing
 // user patches and the user folder.
+#include "FileSizeLimit.h"
 #include "KvProcessor.h"
 #include "PatchFile.h"
 #include "Programs.h"
 #include "TempHome.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace
 {
@@ -26,30 +23,6 @@ std::string programNames (KvProcessor& processor)
         names.add (processor.getProgramName (p));
     return names.joinIntoString ("|").toStdString();
 }
-
-// Makes every file write of this process beyond `bytes` fail, as a full disk
-// would, while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit (rlim_t bytes)
-    {
-        getrlimit (RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = bytes;
-        setrlimit (RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit (RLIMIT_FSIZE, &saved);
-        std::signal (SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved {};
-    void (*previousHandler) (int) = nullptr;
-};
 } // namespace
 
 class Programs : public TempHome {};
