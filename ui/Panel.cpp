@@ -253,47 +253,4 @@ std::function<void()> Panel::setEditTone (int t, bool fromSelect)
     };
 }
 
-// ---- SysEx import and dropped files
-
-void Panel::chooseSyx()
-{
-    chooser = std::make_unique<juce::FileChooser> ("Import JD-990 patches (SysEx)",
-                                                   juce::File::getSpecialLocation (juce::File::userDocumentsDirectory),
-                                                   "*.syx;*.SYX;*.mid;*.bin", true);
-    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                          [this] (const juce::FileChooser& c) {
-                              const auto file = c.getResult();
-                              if (file.existsAsFile())
-                                  importSyx (file);
-                          });
-}
-
-void Panel::importSyx (const juce::File& file)
-{
-    const int n = proc.importSyx (file);
-    message = n < 1 ? juce::String ("NO JD-990 PATCH")
-                    : "IMPORTED " + juce::String (n) + (n == 1 ? " PATCH" : " PATCHES");
-    messageTime = juce::Time::getMillisecondCounter();
-    if (n >= 1)
-    {
-        mode = PLAY;
-        lastParam = -1;
-    }
-    repaintLcd();
-}
-
-static bool isSyx (const juce::String& path) { return path.endsWithIgnoreCase (".syx"); }
-
-bool Panel::isInterestedInFileDrag (const juce::StringArray& files)
-{
-    return std::any_of (files.begin(), files.end(), isSyx);
-}
-
-void Panel::filesDropped (const juce::StringArray& files, int, int)
-{
-    const auto first = std::find_if (files.begin(), files.end(), isSyx);
-    if (first != files.end())
-        importSyx (juce::File (*first));
-}
-
 } // namespace kv_ui

@@ -102,13 +102,16 @@ public:
     void pageStep (int d);
     void cursorStep (int d);
 
-    // Patch import and writing from the panel.
-    // The patch menu, over the LCD.
+    // Programs, naming and SysEx import from the panel. The menu lists the
+    // factory programs by category, then the user programs; its answer
+    // reaches the panel through patchChosen(), which does nothing once the
+    // panel is gone.
     void choosePatch();
-
+    juce::PopupMenu patchMenu();
+    std::function<void (int)> patchChosen();
+    void startWrite();
     void chooseSyx();
     void importSyx (const juce::File& file);
-    void startWrite();
 
     // One poll: repaints each control, LED and lamp whose shown state changed
     // and returns how many were repainted.
@@ -164,6 +167,9 @@ private:
     std::function<void()> setEditTone (int t, bool fromSelect);
 
     void repaintLcd();
+    void showMessage (const juce::String& text);
+    void closeNameEntry();
+    void writeEnteredName();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Panel)
 };

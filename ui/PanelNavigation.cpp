@@ -86,6 +86,4 @@ void Panel::cursorStep (int d)
     }
 }
 
-void Panel::startWrite() {}
-
 } // namespace kv_ui
