@@ -1,0 +1,150 @@
+// Opens the phone page in Debian's chromium as a phone would: a small touch
+// screen, a fresh profile, no network but loopback. Every request the browser
+// makes is recorded, and touches go through the browser's own touch input.
+'use strict';
+const assert = require('node:assert/strict');
+const { afterEach } = require('node:test');
+const { chromium } = require('playwright-core');
+const { StubServer } = require('./stub-server');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const CHROMIUM_ARGS = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'
+];
+
+const SCREENSHOTS = process.env.SCREENSHOT_DIR || path.join(os.tmpdir(), 'kova-phone-screenshots');
+
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+// The page's own log of the moments it called fetch, so tests can check the
+// spacing of its requests without relying on when the server saw them.
+function recordFetchCalls() {
+  window.fetchLog = [];
+  const realFetch = window.fetch.bind(window);
+  window.fetch = (url, init) => {
+    window.fetchLog.push({ url: String(url), at: performance.now() });
+    return realFetch(url, init);
+  };
+}
+
+async function openPhone(url) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kova-phone-'));
+  const context = await chromium.launchPersistentContext(profile, Object.assign({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: CHROMIUM_ARGS,
+    timeout: 60000
+  }, PHONE));
+  context.setDefaultTimeout(20000);
+  const requests = [];
+  const blocked = new Set();
+  context.on('request', (request) => requests.push(request.url()));
+  context.on('requestfailed', (request) => {
+    if ((request.failure() || {}).errorText === 'csp') blocked.add(request.url());
+  });
+  await context.addInitScript(recordFetchCalls);
+  const page = context.pages()[0] || await context.newPage();
+  const dialogs = [];
+  const answers = [];
+  page.on('dialog', async (dialog) => {
+    dialogs.push({ type: dialog.type(), message: dialog.message(), filled: dialog.defaultValue() });
+    const answer = answers.shift();
+    if (answer === false) await dialog.dismiss();
+    else await dialog.accept(typeof answer === 'string' ? answer : undefined);
+  });
+  const touch = await context.newCDPSession(page);
+  await page.goto(url);
+
+  return {
+    page,
+    requests,
+    // Requests that left the page for another origin (those its policy stopped never left).
+    foreignRequests: (origin) => requests.filter((url) => !url.startsWith(origin + '/') && !blocked.has(url)),
+    dialogs,
+    // Answers for the next prompts and confirms: a string, true (accept) or false (cancel).
+    answer: (...next) => answers.push(...next),
+    async close() {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+    // A finger on the screen: down at the first point, through the others, up at the last.
+    async drag(points, steps = 8) {
+      const send = (type, p) => touch.send('Input.dispatchTouchEvent',
+        { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1 }] : [] });
+      await send('touchStart', points[0]);
+      for (let i = 1; i < points.length; i++) {
+        const [a, b] = [points[i - 1], points[i]];
+        for (let s = 1; s <= steps; s++) {
+          await send('touchMove', { x: a.x + (b.x - a.x) * s / steps, y: a.y + (b.y - a.y) * s / steps });
+        }
+      }
+      await send('touchEnd');
+    },
+    async press(point) { await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: point.x, y: point.y, id: 1 }] }); },
+    async lift() { await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }); },
+    async tap(locator) {
+      await locator.scrollIntoViewIfNeeded();
+      const box = await locator.boundingBox();
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    },
+    fetchLog: () => page.evaluate(() => window.fetchLog)
+  };
+}
+
+// Polls check() until it returns a truthy value; fails with the last value after the deadline.
+async function waitFor(check, what, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs;
+  let last;
+  for (;;) {
+    last = await check();
+    if (last) return last;
+    if (Date.now() > deadline) throw new Error('timed out waiting for ' + what + ' (last: ' + JSON.stringify(last) + ')');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A stub server, changed by setup before the phone opens it, and a phone on it;
+// with a key, waits until the page has polled successfully.
+async function openSession(setup, query) {
+  const stub = await new StubServer().listen();
+  if (setup) setup(stub);
+  const phone = await openPhone(stub.url(query));
+  if (query === undefined) await waitFor(() => phone.page.locator('#dot.on').count(), 'the link dot');
+  return { stub, phone };
+}
+
+// Closes both and checks that the page asked nothing of any other origin.
+async function endSession(stub, phone) {
+  if (phone) await phone.close();
+  if (stub) await stub.close();
+  if (phone && stub) assert.deepEqual(phone.foreignRequests(stub.origin), [], 'the page requested something outside its own origin');
+}
+
+// The stub and the phone of the running test: opened by the test, ended after it.
+function sessionPerTest() {
+  const session = {
+    stub: null,
+    phone: null,
+    async open(setup, query) {
+      Object.assign(session, await openSession(setup, query));
+    },
+    async reopen(setup) {
+      await session.end();
+      await session.open(setup);
+    },
+    async end() {
+      const { stub, phone } = session;
+      session.stub = session.phone = null;
+      await endSession(stub, phone);
+    }
+  };
+  afterEach(() => session.end());
+  return session;
+}
+
+module.exports = { openPhone, sessionPerTest, waitFor, sleep, PHONE, SCREENSHOTS };
