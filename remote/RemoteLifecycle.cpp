@@ -4,6 +4,7 @@
 #include "Remote.h"
 
 #include "LinkAddress.h"
+#include "PageHtml.h"
 #include "Server.h"
 
 namespace vrex::remote
@@ -73,6 +74,7 @@ bool Remote::setEnabled (bool on)
             else
                 command (action, id, value);
         };
+        server->setPage (pageHtml());
     }
     server->setLayout (layoutJson());
     server->setCatalog (catalogJson());
