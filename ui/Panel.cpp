@@ -2,7 +2,6 @@
 
 #include "Button.h"
 #include "Dial.h"
-#include "Fonts.h"
 #include "Knob.h"
 #include "KvProcessor.h"
 #include "LedC.h"
@@ -19,6 +18,7 @@ Panel::Panel (KvProcessor& processor) : proc (processor)
 {
     setSize (designW, designH);
     build();
+    // Every panel shares the one decoded picture while the image cache keeps it.
     tag = juce::ImageCache::getFromMemory (BinaryData::plovanikttag_png, BinaryData::plovanikttag_pngSize);
     startTimer (pollMs);
 }
@@ -29,34 +29,6 @@ Panel::~Panel()
     cancel.exchange (true);
     if (upgrade.joinable())
         upgrade.join();
-}
-
-// A plain rack and palette until the drawn face takes over.
-void Panel::paint (juce::Graphics& g)
-{
-    g.fillAll (C_PAL);
-    g.setColour (C_RACK);
-    g.fillRect (0, 0, designW, rackH);
-    for (const auto& s : sections)
-    {
-        g.setColour (s.colour);
-        g.fillRect (s.area);
-        g.setColour (C_RACK);
-        g.setFont (Fonts::get().heading (12.0f));
-        g.drawText (s.title, s.area.reduced (6.0f, 0.0f), juce::Justification::centredLeft, false);
-    }
-    for (const auto& t : texts)
-    {
-        g.setColour (t.colour);
-        // Small legends take the semibold face with less spacing, as printed.
-        g.setFont (t.size >= 11.5f ? Fonts::get().heading (t.size)
-                                   : juce::Font (Fonts::get().semibold).withHeight (1.6f * t.size).withExtraKerningFactor (0.04f));
-        const float w = 400.0f, h = 2.0f * t.size;
-        const float x = t.align == 0 ? t.pos.x : (t.align == 1 ? t.pos.x - w / 2.0f : t.pos.x - w);
-        const auto justification = t.align == 0 ? juce::Justification::centredLeft
-                                 : (t.align == 1 ? juce::Justification::centred : juce::Justification::centredRight);
-        g.drawText (t.text, juce::Rectangle<float> (x, t.pos.y - h / 2.0f, w, h), justification, false);
-    }
 }
 
 std::function<int()> Panel::fixedParam (int p)

@@ -69,6 +69,8 @@ public:
     explicit Panel (KvProcessor& processor);
     ~Panel() override;
 
+    // Draws the static face, composed for the screen's pixel scale (see
+    // PanelFace.cpp); live parts are children painted over it.
     void paint (juce::Graphics&) override;
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
@@ -112,6 +114,14 @@ public:
     void startWrite();
     void chooseSyx();
     void importSyx (const juce::File& file);
+
+    // The face: the pixel scale it is composed at for a screen of the given
+    // physical pixel scale; composing it from the shared coats; refining the
+    // coats in the background; and what it shows, drawn in design units.
+    static float faceTarget (float physicalScale);
+    void composeFace (float s);
+    void startUpgrade (float target);
+    void paintFace (juce::Graphics& g);
 
     // One poll: repaints each control, LED and lamp whose shown state changed
     // and returns how many were repainted.

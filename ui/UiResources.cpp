@@ -1,5 +1,6 @@
 #include "UiResources.h"
 
+#include "FaceCoats.h"
 #include "Fonts.h"
 #include "art/Caps.h"
 
@@ -11,6 +12,7 @@ UiResources::~UiResources()
     // Every resource that the open editors share is freed here.
     Fonts::release();
     kv_art::cache().clear();
+    FaceCoats::release();
 }
 
 } // namespace kv_ui
