@@ -25,7 +25,6 @@ namespace
 constexpr float palTop = 404.0f;
 constexpr float twoPi = juce::MathConstants<float>::twoPi;
 const juce::Colour lampRed (0xffff2f1f);
-const juce::Rectangle<float> lcdArea (398, 66, 684, 196); // the LCD component's bounds
 
 using Font = juce::Font;
 using Rect = juce::Rectangle<float>;
@@ -306,7 +305,7 @@ void Panel::paintFace (juce::Graphics& g)
     drawLogoAndLines (g, fonts);
     drawTag (g, tag);
     drawPowerAndPhones (g);
-    drawLcdBezel (g, lcdArea);
+    drawLcdBezel (g, lcd.getBounds().toFloat());
     if (dial != nullptr)
         drawDial (g, *dial, faceScale);
     drawSections (g, sections, fonts);
