@@ -1,6 +1,7 @@
 // Hostile clients on loopback against a processor whose remote is on: every
 // case gets a clear answer or a closed connection within its deadlines, the
 // host process lives on, and no refused request changes a sound or a patch.
+// Last, the remote coming back on with the next processor.
 #include "KvProcessor.h"
 #include "LoopbackClient.h"
 #include "MessagePump.h"
@@ -219,6 +220,29 @@ TEST_F (RemoteAttack, SwitchingOffWithSlowClientsConnectedKeepsToItsBound)
     EXPECT_FALSE (processor->remote.isRunning());
     ASSERT_TRUE (processor->remote.setEnabled (true));
     port = processor->remote.server->getPort();
+}
+
+} // namespace
+
+namespace {
+
+TEST (RemoteRestart, AProcessorSwitchesItsRemoteBackOnWhenLastLeftOn)
+{
+    vrex::remote::Server::setListenAddress ("127.0.0.1");
+    juce::File ("~/.config/plovanikt").deleteRecursively();
+    {
+        KvProcessor first;
+        EXPECT_FALSE (first.remote.isRunning()) << "off until switched on";
+        ASSERT_TRUE (first.remote.setEnabled (true));
+    }
+    {
+        KvProcessor second;
+        ASSERT_TRUE (second.remote.isRunning());
+        EXPECT_EQ (get (second.remote.server->getPort(), "/api/state?k=" + second.remote.server->getKey()).status, 200);
+        second.remote.setEnabled (false);
+    }
+    KvProcessor third;
+    EXPECT_FALSE (third.remote.isRunning());
 }
 
 } // namespace
