@@ -31,6 +31,8 @@ public:
             handle = -1;
         }
     }
+    bool isHolding() const { return handle >= 0; }
+
     ~PortBlocker()
     {
         if (handle >= 0)
@@ -41,13 +43,33 @@ private:
     int handle = -1;
 };
 
+// A product of its own, so that only these tests use its ports.
+constexpr const char* kPortProduct = "PORTRULE";
+
+// Holds the given ports, trying for a while; empty when other programs keep
+// one of them (a port held by someone else could be let go at any moment).
+std::vector<std::unique_ptr<PortBlocker>> holdAll (int from, int to)
+{
+    for (int attempt = 0; attempt < 20; ++attempt, juce::Thread::sleep (100))
+    {
+        std::vector<std::unique_ptr<PortBlocker>> blockers;
+        for (int port = from; port < to && (blockers.empty() || blockers.back()->isHolding()); ++port)
+            blockers.push_back (std::make_unique<PortBlocker> (port));
+        if (blockers.size() == (std::size_t) (to - from) && blockers.back()->isHolding())
+            return blockers;
+    }
+    return {};
+}
+
 using RemotePorts = RemoteFixture;
 
 TEST_F (RemotePorts, TakenPortsAreSkipped)
 {
-    auto remote = makeRemote();
+    auto remote = makeRemote (kPortProduct);
     const int base = remote->basePort();
-    PortBlocker first (base), second (base + 1);
+    const auto blockers = holdAll (base, base + 2);
+    if (blockers.empty())
+        GTEST_SKIP() << "other programs keep the first two ports";
     ASSERT_TRUE (remote->setEnabled (true));
     EXPECT_GE (remote->server->getPort(), base + 2);
     EXPECT_LT (remote->server->getPort(), base + 16);
@@ -55,15 +77,15 @@ TEST_F (RemotePorts, TakenPortsAreSkipped)
 
 TEST_F (RemotePorts, AllSixteenPortsTakenLeavesTheRemoteOff)
 {
-    auto remote = makeRemote();
-    std::vector<std::unique_ptr<PortBlocker>> blockers;
-    for (int port = remote->basePort(); port < remote->basePort() + 16; ++port)
-        blockers.push_back (std::make_unique<PortBlocker> (port));
+    auto remote = makeRemote (kPortProduct);
+    auto blockers = holdAll (remote->basePort(), remote->basePort() + 16);
+    if (blockers.empty())
+        GTEST_SKIP() << "other programs keep some of the ports";
 
     EXPECT_FALSE (remote->setEnabled (true));
     EXPECT_FALSE (remote->isRunning());
     EXPECT_TRUE (remote->url().isEmpty());
-    EXPECT_EQ (stored ("enabled"), "0");
+    EXPECT_EQ (stored ("enabled", kPortProduct), "0");
     EXPECT_EQ (changes, 1);
 
     blockers.clear();
