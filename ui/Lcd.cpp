@@ -24,8 +24,10 @@ constexpr int insetY = 8;
 
 Lcd::Lcd (Panel& owner) : panel (owner) {}
 
+// An editor closed in mid-drag still ends the gesture the host saw begin.
 Lcd::~Lcd()
 {
+    endDrag();
     image = {};
 }
 

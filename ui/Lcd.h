@@ -88,6 +88,7 @@ private:
     void touchPlayScreen (juce::Point<int> dot, bool right, bool shift);
     void touchEditPage (const juce::MouseEvent&, juce::Point<int> dot, bool right);
     void stepParam (int p, bool right, bool shift);
+    void endDrag();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lcd)
 };

@@ -152,6 +152,11 @@ void Lcd::mouseDrag (const juce::MouseEvent& e)
 
 void Lcd::mouseUp (const juce::MouseEvent&)
 {
+    endDrag();
+}
+
+void Lcd::endDrag()
+{
     if (auto* parameter = hostParameter (panel.proc, dragParam))
         parameter->endChangeGesture();
     dragRow = dragParam = -1;

@@ -240,6 +240,16 @@ TEST_F (LcdTouch, DraggingARowChangesItsValueInsideOneGesture)
     }
 }
 
+TEST_F (LcdTouch, ClosingThePanelInMidDragEndsTheGesture)
+{
+    editAt (Panel::EDIT, 8, 0);
+    GestureCount gestures (*proc().params[24]);
+    lcd().mouseDown (mouseAt (lcd(), dotCentre (lcd(), 100, 29)));
+    ASSERT_EQ (1, gestures.begun);
+    rig.panel.reset();
+    EXPECT_EQ (1, gestures.ended);
+}
+
 TEST_F (LcdTouch, RightClickOnARowMovesTheCursorButStartsNoDrag)
 {
     editAt (Panel::EDIT, 8, 0);
