@@ -124,6 +124,9 @@ public:
     void changeSettings (const std::function<void (juce::PropertiesFile&)>& change);
     int basePort() const;
     void renewKey();
+
+    /** Opens the remote's panel in a call-out box pointing at `attachTo`. */
+    void showPanel (juce::Component& attachTo);
     void finishSetup();
     void command (const juce::String& action, const juce::String& id, double value);
 

@@ -1,5 +1,6 @@
 #include "KvEditor.h"
 
+#include "Button.h"
 #include "Control.h"
 #include "KvProcessor.h"
 
@@ -33,6 +34,12 @@ KvEditor::KvEditor (KvProcessor& p)
     addAndMakeVisible (panel);
     setResizable (true, true);
     panel.onPalette = [this] { showPalette (! proc.palette.load()); };
+    panel.phoneRunning = [this] { return proc.remote.isRunning(); };
+    panel.onPhone = [this] {
+        for (auto* b : panel.buttons)
+            if (b->name == "PHONE")
+                proc.remote.showPanel (*b);
+    };
     // A loaded state may flip the palette switch: the shown half follows it.
     panel.onPoll = [this] {
         if (proc.palette.load() != shownPalette)
@@ -47,6 +54,8 @@ KvEditor::KvEditor (KvProcessor& p)
 KvEditor::~KvEditor()
 {
     panel.onPalette = nullptr;
+    panel.onPhone = nullptr;
+    panel.phoneRunning = nullptr;
     panel.onPoll = nullptr;
     KvProcessor::saveScale (proc.uiScale.load());
 }
