@@ -40,7 +40,7 @@ juce::Point<float> polar (float cx, float cy, float r, float a)
 int kindOf (const std::function<int()>& binding)
 {
     const auto* info = kv_param (binding());
-    return info != nullptr ? info->kind : KV_UNIPOLAR;
+    return info != nullptr ? (int) info->kind : (int) KV_UNIPOLAR;
 }
 
 /** The 32-bit golden-ratio mix that turns positions and name hashes into seeds. */
@@ -51,7 +51,11 @@ uint32_t mixSeed (uint32_t hash, float x, float y)
 
 void drawCoatsAndEdges (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff0a0a0b));
+    // The opaque coats cover all but the gap between them, and their edges
+    // fall on whole pixels at every half scale: filling only the gap gives
+    // the same pixels as filling everything, at a fraction of the cost.
+    g.setColour (juce::Colour (0xff0a0a0b));
+    g.fillRect (Rect (0, 392, 2000, palTop - 392));
     g.drawImage (FaceCoats::rack, Rect (0, 0, 2000, 392), juce::RectanglePlacement::stretchToFit);
     g.drawImage (FaceCoats::pal, Rect (0, palTop, 2000, 696), juce::RectanglePlacement::stretchToFit);
 

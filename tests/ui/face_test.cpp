@@ -6,6 +6,7 @@
 #include "Panel.h"
 #include "UiResources.h"
 #include "art/Caps.h"
+#include "art/Coats.h"
 #include "art_test_support.h"
 
 #include <gtest/gtest.h>
@@ -192,5 +193,21 @@ TEST_F (Face, ScreenshotsAtScalesOneAndTwo)
         const auto shot = panel.createComponentSnapshot (panel.getLocalBounds(), true, scale);
         EXPECT_EQ (panel.faceScale, scale);
         saveArtefact (shot, "face-scale-" + juce::String ((int) scale) + ".png");
+    }
+}
+
+TEST_F (Face, IsOpaqueEverywhereAtEveryScale)
+{
+    kv_ui::Panel panel (processor);
+    for (float scale : { 1.0f, 1.5f })
+    {
+        kv_ui::FaceCoats::install (kv_art::rackCoat (scale, nullptr), kv_art::palCoat (scale, nullptr), scale);
+        panel.composeFace (scale);
+        const juce::Image::BitmapData face (panel.face, juce::Image::BitmapData::readOnly);
+        int holes = 0;
+        for (int y = 0; y < panel.face.getHeight(); ++y)
+            for (int x = 0; x < panel.face.getWidth(); ++x)
+                holes += face.getPixelColour (x, y).getAlpha() != 255 ? 1 : 0;
+        EXPECT_EQ (holes, 0) << "at scale " << scale;
     }
 }
