@@ -123,14 +123,18 @@ TEST (StandaloneScreenshot, the_whole_panel_opens_at_scale_1_as_designed)
         const auto outside = brightness (pixel ({ cap.getRight() + 3.0f, cap.getCentreY() }));
         EXPECT_GT (inside, outside + 0.1f) << name << " at " << cap.toString();
     }
+    // Faders: the screen shows what the panel draws there in this process,
+    // cap and slot alike.
     for (auto* s : { design.panel.sliders[0], design.panel.sliders[30], design.panel.sliders[51] })
     {
-        const int p = s->binding();
-        const float capY = (float) s->getY() + kv_ui::Slider::capY (kv_ui::Control::position (p, design.proc.value (p)));
-        const float x = (float) s->getBounds().getCentreX();
-        const float onCap = brightness (pixel ({ x - 18.0f, capY - 10.0f }));
-        const float aboveCap = brightness (pixel ({ x - 18.0f, capY - 40.0f }));
-        EXPECT_GT (std::abs (onCap - aboveCap), 0.08f) << s->name << " cap at y " << capY;
+        const auto area = s->getBounds();
+        const auto expected = design.panel.createComponentSnapshot (area, true, 1.0f);
+        double difference = 0;
+        for (int y = 0; y < area.getHeight(); ++y)
+            for (int x = 0; x < area.getWidth(); ++x)
+                difference += std::abs (brightness (expected.getPixelAt (x, y))
+                                        - brightness (pixel (area.getPosition().toFloat() + juce::Point<float> ((float) x, (float) y))));
+        EXPECT_LT (difference / area.getWidth() / area.getHeight(), 0.03) << s->name << " at " << area.toString();
     }
 
     // LEDs of the first patch: lit are red, dark are not.
