@@ -127,19 +127,29 @@ TEST_F (Face, ClosingThePanelInMidUpgradeKeepsTheCoatsAsTheyWere)
     EXPECT_EQ (kv_ui::FaceCoats::rack.getWidth(), 4000);
 }
 
-TEST_F (Face, OpeningAndClosingTwentyTimesDuringUpgradesLeavesNoThreadBehind)
+TEST_F (Face, OpeningAndClosingTheEditorTwentyTimesDuringUpgradesLeavesNoThreadBehind)
 {
-    {
-        kv_ui::Panel first (processor);
-        paintAt (first, 1.0f);
-    }
     awaitTimerThread (processor);
     const auto before = threadNames();
     for (int i = 0; i < 20; ++i)
     {
-        kv_ui::Panel panel (processor);
-        paintAt (panel, 2.5f + 0.5f * (float) (i % 2));
-        EXPECT_TRUE (panel.upgrading) << "round " << i;
+        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        kv_ui::Panel* panel = nullptr;
+        for (auto* child : editor->getChildren())
+            panel = panel != nullptr ? panel : dynamic_cast<kv_ui::Panel*> (child);
+        ASSERT_NE (panel, nullptr);
+
+        // A screen fine enough that the panel, at the editor's size, wants scale 2.5 or 3.
+        const float panelPixelScale = 2.5f + 0.5f * (float) (i % 2);
+        juce::Image screen (juce::Image::ARGB, 64, 64, true);
+        juce::Graphics g (screen);
+        g.addTransform (juce::AffineTransform::scale (panelPixelScale * (float) kv_ui::Panel::designW
+                                                      / (float) editor->getWidth()));
+        editor->paintEntireComponent (g, false);
+        EXPECT_TRUE (panel->upgrading) << "round " << i;
+        editor.reset(); // closes in mid-upgrade, and as the last editor frees the coats
+        EXPECT_EQ (kv_ui::FaceCoats::scale, 0.0f) << "round " << i;
     }
     juce_test::pumpFor (100);
     EXPECT_EQ (threadNames().joinIntoString (", "), before.joinIntoString (", "));
