@@ -2,7 +2,8 @@
 // and for the phone page's browser tests. The server listens on 127.0.0.1
 // only. It prints two lines: "port N" and "key-file PATH", the owner-only
 // settings file that holds the access key (the key itself is never
-// printed). It runs until its input closes or it gets SIGTERM or SIGINT.
+// printed), then "all-off" for every all-notes-off request. It runs until its
+// input closes or it gets SIGTERM or SIGINT.
 //
 // HOME comes from the environment: point it at a folder of its own.
 #include "KvProcessor.h"
@@ -32,6 +33,23 @@ private:
         if (stopRequested)
             juce::MessageManager::getInstance()->stopDispatchLoop();
     }
+};
+
+// Stands in for the audio thread, which this program does not run: prints
+// "all-off" for every all-notes-off request a phone makes.
+class AllOffReporter : private juce::Timer
+{
+public:
+    explicit AllOffReporter (KvProcessor& p) : processor (p) { startTimer (50); }
+
+private:
+    void timerCallback() override
+    {
+        if (processor.allOffRequest.exchange (0) != 0)
+            std::cout << "all-off" << std::endl;
+    }
+
+    KvProcessor& processor;
 };
 
 } // namespace
@@ -65,6 +83,7 @@ int main()
     input.detach();
 
     const StopWatch watch;
+    const AllOffReporter allOffs (processor);
     juce::MessageManager::getInstance()->runDispatchLoop();
     return 0;
 }
