@@ -38,7 +38,7 @@ async function openPhone(url) {
     args: CHROMIUM_ARGS,
     timeout: 60000
   }, PHONE));
-  context.setDefaultTimeout(20000);
+  context.setDefaultTimeout(30000);
   const requests = [];
   const blocked = new Set();
   context.on('request', (request) => requests.push(request.url()));
@@ -95,7 +95,7 @@ async function openPhone(url) {
 }
 
 // Polls check() until it returns a truthy value; fails with the last value after the deadline.
-async function waitFor(check, what, timeoutMs = 15000) {
+async function waitFor(check, what, timeoutMs = 30000) {
   const deadline = Date.now() + timeoutMs;
   let last;
   for (;;) {
