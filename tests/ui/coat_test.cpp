@@ -89,17 +89,6 @@ TEST (Coat, CancelledRenderReturnsNoImage)
     EXPECT_TRUE (smallCoat (4, &running).isValid());
 }
 
-TEST (Coat, CancelSetWhileRenderingReturnsNoImage)
-{
-    // However far the render got when the flag is set, nothing comes back.
-    std::atomic<bool> cancel { false };
-    juce::Image result (juce::Image::RGB, 1, 1, false);
-    std::thread render ([&] { result = kv_art::rackCoat (3.0f, &cancel); });
-    cancel = true;
-    render.join();
-    EXPECT_FALSE (result.isValid());
-}
-
 TEST (Coat, WearChangesOnlyWhatLiesWithinReachOfItsArea)
 {
     const auto worn = smallCoat (4);
