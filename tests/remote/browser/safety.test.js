@@ -80,6 +80,9 @@ describe('a server that refuses', () => {
     t.stub.key = '654321';
     await waitFor(() => t.phone.page.locator('#expired').isVisible(), 'the expired notice');
     assert.match(await t.phone.page.locator('#expired').innerText(), /Scan the new QR code in the plugin/);
+    const covered = await t.phone.page.evaluate(() => Array.from(document.querySelectorAll('#tabs .chip, #grid .well, #edit'),
+      (n) => { const r = n.getBoundingClientRect(); return document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2).closest('#expired') !== null; }));
+    assert.ok(covered.length > 0 && covered.every(Boolean), 'the notice covers every control: ' + covered);
     const polls = statePolls();
     await sleep(1500);
     assert.equal(statePolls(), polls, 'no polls after the key was refused');
