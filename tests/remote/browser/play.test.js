@@ -6,6 +6,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { sessionPerTest, waitFor, sleep, SCREENSHOTS } = require('./phone');
+const { control } = require('./stub-server');
 
 const t = sessionPerTest();
 
@@ -122,6 +123,22 @@ describe('controls under a finger', () => {
     await waitFor(async () => (await wave.locator('.stepper .value').innerText()) === 'SQUARE', 'the option text');
     await t.phone.tap(wave.locator('.stepper button').nth(0));
     await waitFor(() => sets('p1').length === 2 && lastSet('p1') === 0, 'back to the first option');
+  });
+
+  it('a list of up to eight shows segments, of nine a stepper, and from five spans the row', async () => {
+    const counts = [4, 5, 8, 9];
+    await t.reopen((s) => {
+      s.catalog.push(...counts.map((n) => control('list' + n, 'List ' + n, 'LISTS', ['choice'],
+        Array.from({ length: n }, (_, i) => 'O' + i))));
+      s.pages = [{ title: 'LISTS', items: counts.map((n) => ['list' + n, 'choice', 'List ' + n]) }];
+    });
+    const shown = [];
+    for (const n of counts) {
+      const c = cell('List ' + n);
+      shown.push([n, await c.locator('.segments button').count(), await c.locator('.stepper').count(),
+        await c.evaluate((node) => node.classList.contains('wide'))]);
+    }
+    assert.deepEqual(shown, [[4, 4, 0, false], [5, 5, 0, true], [8, 8, 0, true], [9, 0, 1, true]]);
   });
 
   it('switches flip, buttons and pads act, a hold sends 1 then 0', async () => {
