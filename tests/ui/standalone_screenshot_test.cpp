@@ -61,13 +61,21 @@ struct Standalone
         return false;
     }
 
-    juce::Image screenshot (const juce::String& name)
+    // A screenshot once the window shows what ready() looks for, or the last
+    // one taken when 60 s pass without it: the first paint takes its time
+    // on a busy machine.
+    juce::Image screenshot (const juce::String& name, const std::function<bool (const juce::Image&)>& ready)
     {
-        ui_test::pump (1500); // the first polls and paints
         const auto file = juce::File (UI_ARTEFACT_DIR).getChildFile (name + ".png");
         file.getParentDirectory().createDirectory();
-        run ({ "import", "-window", "root", file.getFullPathName() });
-        return juce::ImageFileFormat::loadFrom (file);
+        juce::Image shot;
+        ui_test::pumpUntil ([&] {
+            ui_test::pump (500);
+            run ({ "import", "-window", "root", file.getFullPathName() });
+            shot = juce::ImageFileFormat::loadFrom (file);
+            return shot.isValid() && ready (shot);
+        }, 60000);
+        return shot;
     }
 
     juce::TemporaryFile homeFolder;
@@ -102,12 +110,16 @@ TEST (StandaloneScreenshot, the_whole_panel_opens_at_scale_1_as_designed)
     EXPECT_TRUE (border >= 0 && border <= 8) << "window " << app.frame.toString();
     const int titleBar = app.frame.getHeight() - 1100 - 2 * border;
     EXPECT_TRUE (titleBar >= 0 && titleBar < 60) << "window " << app.frame.toString();
-    const auto shot = app.screenshot ("standalone-scale-1");
-    ASSERT_TRUE (shot.isValid());
     const auto origin = app.frame.getPosition().translated (border, border + titleBar);
-    const auto pixel = [&] (juce::Point<float> design) {
-        return shot.getPixelAt (origin.x + juce::roundToInt (design.x), origin.y + juce::roundToInt (design.y));
+    const auto at = [origin] (const juce::Image& image, juce::Point<float> design) {
+        return image.getPixelAt (origin.x + juce::roundToInt (design.x), origin.y + juce::roundToInt (design.y));
     };
+    // Painted: the LCD's first dot (in the PATCH block) is dark on its lit glass.
+    const auto shot = app.screenshot ("standalone-scale-1", [&] (const juce::Image& image) {
+        return brightness (at (image, { 398 + 10 + 1, 66 + 8 + 1 })) < 0.35f && brightness (at (image, { 398 + 5, 66 + 100 })) > 0.4f;
+    });
+    ASSERT_TRUE (shot.isValid());
+    const auto pixel = [&] (juce::Point<float> design) { return at (shot, design); };
 
     Design design;
     design.panel.poll();
@@ -180,7 +192,14 @@ TEST (StandaloneScreenshot, at_scale_half_the_window_is_half_the_size)
     Standalone app (0.5f);
     ASSERT_GT (app.frame.getWidth(), 0) << "the KOVA window never appeared";
     EXPECT_NEAR (app.frame.getWidth(), 1000, 16);
-    EXPECT_TRUE (app.screenshot ("standalone-scale-0.5").isValid());
+    // Painted: the LCD's glass is lit, seen from the frame's lower edge.
+    const auto frame = app.frame;
+    const auto shot = app.screenshot ("standalone-scale-0.5", [frame] (const juce::Image& image) {
+        const int border = (frame.getWidth() - 1000) / 2;
+        const auto glass = juce::Point<int> (frame.getX() + border + 201, frame.getBottom() - border - 467);
+        return brightness (image.getPixelAt (glass.x, glass.y)) > 0.4f;
+    });
+    EXPECT_TRUE (shot.isValid());
 }
 
 } // namespace
