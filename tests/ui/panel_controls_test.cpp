@@ -148,6 +148,19 @@ TEST (ControlMouse, a_drag_keeps_its_parameter_when_the_edited_tone_changes_mean
     EXPECT_EQ (ui.host.begins[cutoff + 97] + ui.host.ends[cutoff + 97], 0) << ui.host.order;
 }
 
+TEST (ControlMouse, an_editor_closed_in_mid_drag_ends_the_gesture_the_host_saw_begin)
+{
+    ui_test::Editor ui;
+    const auto from = ui.centreOf (ui.control (cutoff));
+    ui.host.clear();
+    ui.move (from);
+    ui.press (from);
+    ui.move (from.translated (0, -30), left);
+    ui.editor.reset();
+    EXPECT_EQ (ui.host.begins[cutoff], 1);
+    EXPECT_EQ (ui.host.ends[cutoff], 1) << ui.host.order;
+}
+
 TEST (ControlMouse, the_sel_buttons_rebind_the_tone_controls_without_a_gesture)
 {
     ui_test::Editor ui;
