@@ -14,76 +14,6 @@
 namespace
 {
 
-juce::String run (const juce::StringArray& command)
-{
-    juce::ChildProcess child;
-    if (! child.start (command))
-        return {};
-    auto out = child.readAllProcessOutput();
-    child.waitForProcessToFinish (30000);
-    return out;
-}
-
-// The standalone program started in a home folder of its own, whose settings
-// hold the given scale, and its window on the screen.
-struct Standalone
-{
-    explicit Standalone (float scale)
-    {
-        home.getChildFile ("Documents/KOVA").createDirectory();
-        home.getChildFile ("Documents/KOVA/settings.xml")
-            .replaceWithText ("<?xml version=\"1.0\"?>\n<RXDANOSETTINGS uiScale=\"" + juce::String (scale) + "\" palette=\"1\"/>\n");
-        program.start (juce::StringArray { "env", "HOME=" + home.getFullPathName(), KOVA_STANDALONE }, 0);
-        // The window is mapped small first, then sized for the editor.
-        ui_test::pumpUntil ([this] { return findWindow() && frame.getWidth() > 200; }, 60000);
-    }
-
-    ~Standalone() { program.kill(); }
-
-    // The "KOVA" window's frame from the window system's tree of windows.
-    bool findWindow()
-    {
-        const auto tree = juce::StringArray::fromLines (run ({ "xwininfo", "-root", "-tree" }));
-        for (const auto& line : tree)
-        {
-            if (! line.contains ("\"KOVA\": (\"KOVA\""))
-                continue;
-            // ... 2000x1130+10+20  +10+20
-            const auto geometry = line.fromFirstOccurrenceOf (")", false, false).trim().upToFirstOccurrenceOf (" ", false, false);
-            const auto size = geometry.upToFirstOccurrenceOf ("+", false, false);
-            const auto absolute = line.fromLastOccurrenceOf ("  ", false, false).trim();
-            frame = { absolute.fromFirstOccurrenceOf ("+", false, false).upToFirstOccurrenceOf ("+", false, false).getIntValue(),
-                      absolute.fromLastOccurrenceOf ("+", false, false).getIntValue(),
-                      size.upToFirstOccurrenceOf ("x", false, false).getIntValue(),
-                      size.fromFirstOccurrenceOf ("x", false, false).getIntValue() };
-            return true;
-        }
-        return false;
-    }
-
-    // A screenshot once the window shows what ready() looks for, or the last
-    // one taken when 60 s pass without it: the first paint takes its time
-    // on a busy machine.
-    juce::Image screenshot (const juce::String& name, const std::function<bool (const juce::Image&)>& ready)
-    {
-        const auto file = juce::File (UI_ARTEFACT_DIR).getChildFile (name + ".png");
-        file.getParentDirectory().createDirectory();
-        juce::Image shot;
-        ui_test::pumpUntil ([&] {
-            ui_test::pump (500);
-            run ({ "import", "-window", "root", file.getFullPathName() });
-            shot = juce::ImageFileFormat::loadFrom (file);
-            return shot.isValid() && ready (shot);
-        }, 60000);
-        return shot;
-    }
-
-    juce::TemporaryFile homeFolder;
-    juce::File home { homeFolder.getFile() };
-    juce::ChildProcess program;
-    juce::Rectangle<int> frame;
-};
-
 // The panel design in the test's own process: the same layout the program builds.
 struct Design
 {
@@ -103,7 +33,7 @@ float brightness (juce::Colour c) { return c.getBrightness(); }
 
 TEST (StandaloneScreenshot, the_whole_panel_opens_at_scale_1_as_designed)
 {
-    Standalone app (1.0f);
+    ui_test::Standalone app (1.0f);
     ASSERT_GT (app.frame.getWidth(), 0) << "the KOVA window never appeared";
     // The editor sits at the bottom of the frame, inside a thin border.
     const int border = (app.frame.getWidth() - 2000) / 2;
@@ -189,7 +119,7 @@ TEST (StandaloneScreenshot, the_whole_panel_opens_at_scale_1_as_designed)
 
 TEST (StandaloneScreenshot, at_scale_half_the_window_is_half_the_size)
 {
-    Standalone app (0.5f);
+    ui_test::Standalone app (0.5f);
     ASSERT_GT (app.frame.getWidth(), 0) << "the KOVA window never appeared";
     EXPECT_NEAR (app.frame.getWidth(), 1000, 16);
     // Painted: the LCD's glass is lit, seen from the frame's lower edge.

@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "Control.h"
+#include "Lcd.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,114 @@ juce::File saveArtefact (const juce::Image& image, const juce::String& name)
     juce::FileOutputStream out (file);
     juce::PNGImageFormat().writeImageToStream (image, out);
     return file;
+}
+
+juce::String run (const juce::StringArray& command)
+{
+    juce::ChildProcess child;
+    if (! child.start (command))
+        return {};
+    auto out = child.readAllProcessOutput();
+    child.waitForProcessToFinish (30000);
+    return out;
+}
+
+juce::Rectangle<int> windowFrame (const juce::String& title)
+{
+    const auto tree = juce::StringArray::fromLines (run ({ "xwininfo", "-root", "-tree" }));
+    for (const auto& line : tree)
+    {
+        const auto named = "\"" + title + "\": (";
+        if (! line.contains (named))
+            continue;
+        // ... "KOVA": ("KOVA" "KOVA")  2000x1130+10+20  +10+20
+        const auto geometry = line.fromFirstOccurrenceOf (named, false, false).fromFirstOccurrenceOf (")", false, false)
+                                  .trim().upToFirstOccurrenceOf (" ", false, false);
+        const auto size = geometry.upToFirstOccurrenceOf ("+", false, false);
+        const auto absolute = line.fromLastOccurrenceOf ("  ", false, false).trim();
+        return { absolute.fromFirstOccurrenceOf ("+", false, false).upToFirstOccurrenceOf ("+", false, false).getIntValue(),
+                 absolute.fromLastOccurrenceOf ("+", false, false).getIntValue(),
+                 size.upToFirstOccurrenceOf ("x", false, false).getIntValue(),
+                 size.fromFirstOccurrenceOf ("x", false, false).getIntValue() };
+    }
+    return {};
+}
+
+Standalone::Standalone (float scaleToUse, bool paletteShown, const juce::String& prefix)
+    : scale (scaleToUse), palette (paletteShown)
+{
+    home.getChildFile ("Documents/KOVA").createDirectory();
+    home.getChildFile ("Documents/KOVA/settings.xml")
+        .replaceWithText ("<?xml version=\"1.0\"?>\n<RXDANOSETTINGS uiScale=\"" + juce::String (scale)
+                          + "\" palette=\"" + (palette ? "1" : "0") + "\"/>\n");
+    program.start (juce::StringArray { "env", "HOME=" + home.getFullPathName(), "sh", "-c",
+                                       prefix + " exec \"$0\"", KOVA_STANDALONE },
+                   0);
+    // The window is mapped small first, then sized for the editor.
+    pumpUntil ([this] { return findWindow() && frame.getWidth() > 200; }, 60000);
+}
+
+Standalone::~Standalone() { program.kill(); }
+
+bool Standalone::findWindow()
+{
+    frame = windowFrame ("KOVA");
+    return ! frame.isEmpty();
+}
+
+juce::Point<int> Standalone::onScreen (juce::Point<float> p) const
+{
+    const int editorW = juce::roundToInt ((float) kv_ui::Panel::designW * scale);
+    const int editorH = juce::roundToInt ((float) (palette ? kv_ui::Panel::designH : kv_ui::Panel::rackH) * scale);
+    const int border = (frame.getWidth() - editorW) / 2;
+    return { frame.getX() + border + juce::roundToInt (p.x * scale),
+             frame.getBottom() - border - editorH + juce::roundToInt (p.y * scale) };
+}
+
+juce::Image Standalone::screenshot (const juce::String& name, const std::function<bool (const juce::Image&)>& ready)
+{
+    const auto file = juce::File (UI_ARTEFACT_DIR).getChildFile (name + ".png");
+    file.getParentDirectory().createDirectory();
+    juce::Image shot;
+    pumpUntil ([&] {
+        pump (500);
+        run ({ "import", "-window", "root", file.getFullPathName() });
+        shot = juce::ImageFileFormat::loadFrom (file);
+        return shot.isValid() && (ready == nullptr || ready (shot));
+    }, 60000);
+    return shot;
+}
+
+int Standalone::lcdDotsDiffering (const juce::Image& shot, const kv_ui::Lcd& expected, int from, int to) const
+{
+    // The dots fill the LCD inside a margin of 10 by 8 units.
+    const auto lcd = expected.getBoundsInParent().toFloat();
+    const float dotW = (lcd.getWidth() - 20.0f) / 240.0f, dotH = (lcd.getHeight() - 16.0f) / 64.0f;
+    int wrong = 0;
+    for (int y = from; y < to; ++y)
+        for (int x = 0; x < 240; ++x)
+        {
+            const auto at = onScreen ({ lcd.getX() + 10.0f + ((float) x + 0.4f) * dotW, lcd.getY() + 8.0f + ((float) y + 0.4f) * dotH });
+            const bool dark = shot.getPixelAt (at.x, at.y).getBrightness() < 0.35f;
+            wrong += dark != (expected.dots[y * 240 + x] != 0) ? 1 : 0;
+        }
+    return wrong;
+}
+
+void Standalone::click (juce::Point<float> p)
+{
+    const auto at = onScreen (p);
+    run ({ "xdotool", "mousemove", juce::String (at.x), juce::String (at.y), "click", "1" });
+}
+
+void Standalone::type (const juce::String& text)
+{
+    run ({ "xdotool", "type", "--delay", "30", text });
+}
+
+void Standalone::key (const juce::String& name)
+{
+    run ({ "xdotool", "key", name });
 }
 
 } // namespace ui_test

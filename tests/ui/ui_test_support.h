@@ -70,4 +70,49 @@ struct Editor
 // Saves an image as build/tests/ui/artefacts/name.png.
 juce::File saveArtefact (const juce::Image& image, const juce::String& name);
 
+// Runs a command to its end (at most 30 s) and returns what it printed.
+juce::String run (const juce::StringArray& command);
+
+// The frame of the top window of that title on the screen; empty when none.
+juce::Rectangle<int> windowFrame (const juce::String& title);
+
+// The standalone program (KOVA_STANDALONE) started in a home folder of its
+// own, whose settings hold the given scale and palette switch, and its window
+// on the screen. The program runs through `sh -c`, so a test may set up its
+// process first (prefix: shell commands run before the program starts).
+struct Standalone
+{
+    explicit Standalone (float scale, bool palette = true, const juce::String& prefix = {});
+    ~Standalone();
+
+    // The "KOVA" window's frame from the window system's tree of windows.
+    bool findWindow();
+
+    // Where the panel's design point p lies on the screen at scale 1: the
+    // editor sits at the bottom of the frame, inside a thin border.
+    juce::Point<int> onScreen (juce::Point<float> p) const;
+
+    // A screenshot, kept as an artefact, once the screen shows what ready()
+    // looks for (at once without it), or the last one taken when 60 s pass
+    // without it: the first paint takes its time on a busy machine.
+    juce::Image screenshot (const juce::String& name, const std::function<bool (const juce::Image&)>& ready = {});
+
+    // How many of the LCD's dots in rows from .. to-1, read at their centres
+    // from a screenshot, differ from what `expected` has composed.
+    int lcdDotsDiffering (const juce::Image& shot, const kv_ui::Lcd& expected, int from, int to) const;
+
+    // Real input through the X server (xdotool): a click at a design point,
+    // typed text and named keys.
+    void click (juce::Point<float> p);
+    void type (const juce::String& text);
+    void key (const juce::String& name);
+
+    const float scale;
+    const bool palette;
+    juce::TemporaryFile homeFolder;
+    juce::File home { homeFolder.getFile() };
+    juce::ChildProcess program;
+    juce::Rectangle<int> frame;
+};
+
 } // namespace ui_test
