@@ -23,6 +23,11 @@ public:
 
     /** Frees both coats; the next face renders them again. */
     static void release();
+
+    /** Puts both coats into an ARGB face of their own scale as opaque pixels:
+        the rack at its top edge, the palette at its bottom edge. The same
+        pixels as drawing them there, without a graphics context. */
+    static void copyOnto (juce::Image& face);
 };
 
 } // namespace kv_ui

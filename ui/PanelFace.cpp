@@ -57,6 +57,7 @@ void Panel::composeFace (float s)
     faceScale = s;
     face = juce::Image (juce::Image::ARGB, (int) lroundf ((float) designW * s), (int) lroundf ((float) designH * s),
                         true, juce::NativeImageType());
+    FaceCoats::copyOnto (face);
     juce::Graphics g (face);
     g.addTransform (juce::AffineTransform::scale (s));
     paintFace (g);

@@ -5,7 +5,6 @@
 #include "Panel.h"
 
 #include "Dial.h"
-#include "FaceCoats.h"
 #include "Fonts.h"
 #include "Knob.h"
 #include "Legends.h"
@@ -49,15 +48,15 @@ uint32_t mixSeed (uint32_t hash, float x, float y)
     return (hash ^ (uint32_t) ((int) x * 31 + (int) y * 7919)) * 0x9E3779B1u;
 }
 
-void drawCoatsAndEdges (juce::Graphics& g)
+/** The gap between the coats and the coats' edges; the coats themselves are
+    in the face already (FaceCoats::copyOnto). */
+void drawGapAndEdges (juce::Graphics& g)
 {
     // The opaque coats cover all but the gap between them, and their edges
     // fall on whole pixels at every half scale: filling only the gap gives
     // the same pixels as filling everything, at a fraction of the cost.
     g.setColour (juce::Colour (0xff0a0a0b));
     g.fillRect (Rect (0, 392, 2000, palTop - 392));
-    g.drawImage (FaceCoats::rack, Rect (0, 0, 2000, 392), juce::RectanglePlacement::stretchToFit);
-    g.drawImage (FaceCoats::pal, Rect (0, palTop, 2000, 696), juce::RectanglePlacement::stretchToFit);
 
     struct Edge { juce::uint32 colour; float y, thickness; };
     for (const auto& e : { Edge { 0x28ffffff, 1.0f, 1.2f }, Edge { 0x90000000, 391.2f, 1.6f },
@@ -304,7 +303,7 @@ void drawLegends (juce::Graphics& g, const std::vector<Panel::Text>& texts)
 void Panel::paintFace (juce::Graphics& g)
 {
     const auto& fonts = Fonts::get();
-    drawCoatsAndEdges (g);
+    drawGapAndEdges (g);
     drawEarsAndScrews (g);
     drawLogoAndLines (g, fonts);
     drawTag (g, tag);

@@ -221,3 +221,28 @@ TEST_F (Face, IsOpaqueEverywhereAtEveryScale)
         EXPECT_EQ (holes, 0) << "at scale " << scale;
     }
 }
+
+TEST_F (Face, CoatsCopiedOntoTheFaceAreTheCoatsAsDrawn)
+{
+    // Small coats of seeded colours, the rack above a gap, the palette at the bottom.
+    const auto noisyCoat = [] (int w, int h, juce::int64 seed) {
+        juce::Image coat (juce::Image::RGB, w, h, false);
+        juce::Random random (seed);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                coat.setPixelAt (x, y, juce::Colour ((juce::uint32) random.nextInt()).withAlpha ((juce::uint8) 255));
+        return coat;
+    };
+    kv_ui::FaceCoats::install (noisyCoat (21, 4, 1), noisyCoat (21, 7, 2), 1.0f);
+
+    juce::Image copied (juce::Image::ARGB, 21, 13, true);
+    kv_ui::FaceCoats::copyOnto (copied);
+
+    juce::Image drawn (juce::Image::ARGB, 21, 13, true);
+    {
+        juce::Graphics g (drawn);
+        g.drawImageAt (kv_ui::FaceCoats::rack, 0, 0);
+        g.drawImageAt (kv_ui::FaceCoats::pal, 0, 6);
+    }
+    EXPECT_TRUE (art_test::samePixels (copied, drawn));
+}

@@ -1,5 +1,6 @@
 #include "Coat.h"
 
+#include "Bands.h"
 #include "Vec3.h"
 #include "Vnoise.h"
 #include "Xorshift.h"
@@ -257,18 +258,9 @@ juce::Image paint (int w, int h, float scale, juce::Colour base, uint32_t seed, 
     const CoatShader shader { scale, (float) base.getRed(), (float) base.getGreen(), (float) base.getBlue(),
                               seed, light, std::abs (light.lampHeight), wear, prints };
 
-    const int bands = std::max (1, threads);
-    const auto firstRow = [&] (int band) { return band * height / bands; };
     {
         const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
-        std::vector<std::thread> workers;
-        workers.reserve ((size_t) bands - 1);
-        for (int band = 1; band < bands; ++band)
-            workers.emplace_back (renderBand, std::cref (shader), std::cref (bitmap), firstRow (band),
-                                  firstRow (band + 1), cancel);
-        renderBand (shader, bitmap, firstRow (0), firstRow (1), cancel);
-        for (auto& worker : workers)
-            worker.join();
+        inBands (height, threads, [&] (int first, int end) { renderBand (shader, bitmap, first, end, cancel); });
     }
     if (cancel != nullptr && cancel->load())
         return {};
