@@ -172,11 +172,22 @@ struct CoatShader
                             * (1.0f - oil + 0.05f * (noise.tint[i] - 0.5f))
                         + 0.04f * (h0 - 0.5f);
 
-        const auto channel = [] (float value) { return (juce::uint8) std::clamp (lroundf (value), 0L, 255L); };
         juce::PixelRGB pixel;
         pixel.setARGB (255, channel (s * red + highlight), channel (s * green + 0.96f * highlight),
                        channel (s * blue + 0.88f * highlight));
         return pixel;
+    }
+
+    /** A colour value rounded half away from zero into 0 to 255, exactly as
+        lroundf and a clamp would, without a library call per channel: a
+        float plus a half is exact in double, and truncation floors it. */
+    static juce::uint8 channel (float value)
+    {
+        if (! (value > 0.0f))
+            return 0;
+        if (value >= 255.0f)
+            return 255;
+        return (juce::uint8) (int) ((double) value + 0.5);
     }
 };
 
