@@ -66,7 +66,7 @@ void firstFace (benchmark::State& state)
 } // namespace
 
 // Arguments: twice the pixel scale, coat threads.
-BENCHMARK (coats)->ArgsProduct ({ { 2, 4, 6 }, { 2, 8 } })->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
-BENCHMARK (firstFace)->ArgsProduct ({ { 2, 4, 6 }, { 2, 8 } })->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
+BENCHMARK (coats)->ArgsProduct ({ { 2, 4, 6 }, { 2, 8 } })->Unit (benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations (3);
+BENCHMARK (firstFace)->ArgsProduct ({ { 2, 4, 6 }, { 2, 8 } })->Unit (benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations (3);
 
 BENCHMARK_MAIN();
