@@ -178,27 +178,38 @@ TEST (StandalonePatches, a_dropped_syx_file_is_imported)
     const auto dump = writeBank (app.home.getChildFile ("DUMP.SYX"), 3);
 
     // The helper's window at the screen's corner starts the drag when pressed;
-    // the pointer carries the file to the LCD and lets go.
-    juce::ChildProcess source;
-    ASSERT_TRUE (source.start (juce::StringArray { DROP_FILES, dump.getFullPathName() }, 0));
-    ASSERT_TRUE (ui_test::pumpUntil ([] { return windowShown ("drop source"); }, 30000));
+    // the pointer carries the file to the LCD and lets go. On a loaded machine
+    // the pointer can outrun the drag's start, and the helper then quits with
+    // nothing dropped: such a gesture is made again, with a fresh helper.
     const auto target = app.onScreen (patchZone);
-    ui_test::run ({ "xdotool", "mousemove", "60", "60", "mousedown", "1" });
-    for (int step = 1; step <= 10; ++step)
+    auto dragOnce = [&]
     {
-        ui_test::run ({ "xdotool", "mousemove", juce::String (60 + (target.x - 60) * step / 10),
-                        juce::String (60 + (target.y - 60) * step / 10) });
-        ui_test::pump (50);
-    }
-    ui_test::pump (300);
-    ui_test::run ({ "xdotool", "mouseup", "1" });
+        juce::ChildProcess source;
+        if (! source.start (juce::StringArray { DROP_FILES, dump.getFullPathName() }, 0)
+            || ! ui_test::pumpUntil ([] { return windowShown ("drop source"); }, 30000))
+            return;
+        ui_test::pump (500);
+        ui_test::run ({ "xdotool", "mousemove", "60", "60", "mousedown", "1" });
+        ui_test::pump (500);
+        for (int step = 1; step <= 10; ++step)
+        {
+            ui_test::run ({ "xdotool", "mousemove", juce::String (60 + (target.x - 60) * step / 10),
+                            juce::String (60 + (target.y - 60) * step / 10) });
+            ui_test::pump (100);
+        }
+        ui_test::pump (500);
+        ui_test::run ({ "xdotool", "mouseup", "1" });
+        ui_test::pumpUntil ([&] { return patchFileCount (app) == 3; }, 15000);
+        source.waitForProcessToFinish (30000);
+        source.kill();
+    };
+    for (int attempt = 0; attempt < 3 && patchFileCount (app) == 0; ++attempt)
+        dragOnce();
 
     EXPECT_TRUE (ui_test::pumpUntil ([&] { return patchFileCount (app) == 3; }, 30000))
         << patchFileCount (app) << " patch files";
     EXPECT_TRUE (patchFolder (app).getChildFile ("PATCH I-11 (I-11).rxd").existsAsFile());
     EXPECT_TRUE (showsProgram (app, KV_NPRESETS, "standalone-dropped"));
-    source.waitForProcessToFinish (30000);
-    source.kill();
 }
 
 TEST (StandalonePatches, a_file_without_a_patch_or_a_locked_folder_changes_nothing)
