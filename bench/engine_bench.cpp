@@ -153,6 +153,18 @@ void W4_waves(benchmark::State &s)
     run(s, g.e, rate, (int)s.range(1), seconds_of_audio / 4);
 }
 
+// The INIT patch (factory patch 0: one tone, every other setting at its
+// default) with 16 held notes: the lightest musical load, so its figures are
+// mostly the per-tone control updates and the per-block overhead.
+void INIT_16_held(benchmark::State &s)
+{
+    float rate = (float)s.range(0);
+    Engine g(rate);
+    g.patch(0);
+    hold_chord(g.e, 16);
+    run(s, g.e, rate, (int)s.range(1), seconds_of_audio);
+}
+
 // A 24-note chord struck every 50 ms; the note-ons count in their block.
 void W5_strikes(benchmark::State &s)
 {
@@ -220,6 +232,13 @@ void rates_and_blocks(benchmark::internal::Benchmark *b)
             b->Args({ rate, block });
 }
 
+void init_blocks(benchmark::internal::Benchmark *b)
+{
+    for (long rate : { 48000, 96000 })
+        for (long block : { 256, 512 })
+            b->Args({ rate, block });
+}
+
 void rich_patches(benchmark::internal::Benchmark *b)
 {
     for (long rate : { 44100, 48000, 96000 })
@@ -246,6 +265,7 @@ void strike_blocks(benchmark::internal::Benchmark *b)
 BENCHMARK(W1_idle)->Apply(rates_and_blocks)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(W2_effects)->Apply(rates_and_blocks)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(W3_rich)->Apply(rich_patches)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(INIT_16_held)->Apply(init_blocks)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(W4_waves)->Apply(every_wave)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(W5_strikes)->Apply(strike_blocks)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(W6_controllers)->Apply(rich_patches)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
