@@ -22,9 +22,14 @@ static float env_gain(float env)
     return env < 0.04f ? a * env / 0.04f : a;
 }
 
+static float db_gain(float db)
+{
+    return powf(10.0f, db / 20.0f);
+}
+
 /* Key bias as a gain: BIAS LEVEL steps of 1.5 dB per octave away from the
  * bias point on the chosen side, within -60 .. +12 dB. */
-static float bias_gain(const kv_engine *e, int tone, int note)
+static float bias_gain(const kv_engine *e, kv_tone *t, int tone, int note)
 {
     float point = floorf(127.0f * tone_param(e, tone, TP_BIAS_POINT) + 0.5f);
     float octaves = ((float)note - point) / 12.0f;
@@ -38,7 +43,7 @@ static float bias_gain(const kv_engine *e, int tone, int note)
     if (!(kept > 0.0f) || steps == 0)
         return 1.0f;
     float db = fmaxf(-60.0f, fminf(12.0f, 1.5f * (float)steps * kept));
-    return powf(10.0f, db / 20.0f);
+    return memo_call(&t->memo[MEMO_BIAS], db_gain, db);
 }
 
 void tone_amp(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
@@ -50,7 +55,7 @@ void tone_amp(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
     float g = level * level * t->memo[MEMO_AMP].value[0]
             * velo_sens(tone_param(e, tone, TP_TVA_VELO), m->vc)
             * fmaxf(0.0f, m->level) * t->velo_level * t->level_scale
-            * bias_gain(e, tone, v->note);
+            * bias_gain(e, t, tone, v->note);
     for (int j = 0; j < 2; j++) {
         float depth = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_TVA) - 0.5f);
         g *= fmaxf(0.0f, 1.0f + 0.9f * (depth + m->a_lfo[j]) * m->lfo[j]);

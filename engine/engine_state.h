@@ -50,8 +50,34 @@ typedef struct kv_memo {
 } kv_memo;
 
 /* A tone's memos: pitch -> Hz and table level, filter units -> cut,
- * resonance -> damping, envelope -> gain, position -> pan gains. */
-enum { MEMO_PITCH, MEMO_CUT, MEMO_DAMP, MEMO_AMP, MEMO_PAN, KV_MEMOS };
+ * resonance -> damping, envelope -> gain, position -> pan gains, velocity
+ * -> curved velocity (the curve beside it), key bias dB -> gain; and the
+ * generator's, each under the argument of its function: the attack noise's
+ * and attack pitch's decay factors, the FM indices' decay factors, the
+ * attack band and noise band (breath, noise family) coefficients. */
+enum {
+    MEMO_PITCH, MEMO_CUT, MEMO_DAMP, MEMO_AMP, MEMO_PAN, MEMO_VCURVE, MEMO_BIAS,
+    MEMO_ATTACK_FALL, MEMO_ATTACK_BEND, MEMO_FM_FALL, MEMO_FM2_FALL, MEMO_ATTACK_BAND, MEMO_NOISE_BAND,
+    KV_MEMOS
+};
+
+static inline int memo_holds(const kv_memo *m, float at)
+{
+    return m->at == at;
+}
+
+static inline void memo_keep(kv_memo *m, float at, float a, float b)
+{
+    *m = (kv_memo){ at, { a, b } };
+}
+
+/* f(x) from the memo, computed only when x moved. */
+static inline float memo_call(kv_memo *m, float (*f)(float), float x)
+{
+    if (!memo_holds(m, x))
+        memo_keep(m, x, f(x), 0.0f);
+    return m->value[0];
+}
 
 /* One tone of a voice. Increments count cycles per internal sample. */
 typedef struct kv_tone {

@@ -244,6 +244,9 @@ void wave_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float
     t->attack_band = t->attack_low = 0.0f;
     t->attack_level = a != NULL && a[ATK_LEVEL] > 0.0f ? 1.0f : 0.0f;
     t->attack_pitch = a != NULL ? a[ATK_PITCH] : 0.0f;
+    /* Tones also fire outside a voice's start (the generator tests). */
+    for (int k = MEMO_ATTACK_FALL; k <= MEMO_NOISE_BAND; k++)
+        memo_keep(&t->memo[k], NAN, 0.0f, 0.0f);
 
     velocity = fminf(fmaxf(velocity, 0.0f), 1.0f);
     if (w->family == KV_FAM_MODAL)
@@ -263,10 +266,11 @@ void wave_decay(kv_tone *t, const kv_wave *w, float dt)
 {
     dt = period(dt);
     const float *a = wave_attack(w);
+    /* The factors repeat while the control period does: kept in memos. */
     if (a != NULL && a[ATK_LEVEL] > 0.0f)
-        t->attack_level *= expf(-dt / fmaxf(a[ATK_DECAY], 0.001f));
+        t->attack_level *= memo_call(&t->memo[MEMO_ATTACK_FALL], expf, -dt / fmaxf(a[ATK_DECAY], 0.001f));
     if (a != NULL && a[ATK_PITCH_DECAY] > 0.0f)
-        t->attack_pitch *= expf(-dt / a[ATK_PITCH_DECAY]);
+        t->attack_pitch *= memo_call(&t->memo[MEMO_ATTACK_BEND], expf, -dt / a[ATK_PITCH_DECAY]);
 
     /* The walk takes a new random target every 1 / 0.9 s. */
     t->walk_phase += 0.9f * dt;
@@ -288,17 +292,19 @@ void wave_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate
     dt = period(dt);
     if (w->family == KV_FAM_FM) {
         float v = fmaxf(w->p3, 0.01f);
-        t->fm_index *= expf(-dt / v);
-        t->fm_index2 *= expf(-dt / (0.05f * v + 0.01f));
+        t->fm_index *= memo_call(&t->memo[MEMO_FM_FALL], expf, -dt / v);
+        t->fm_index2 *= memo_call(&t->memo[MEMO_FM2_FALL], expf, -dt / (0.05f * v + 0.01f));
     }
+    /* The band coefficients change with the tone's frequency at most. */
     const float *a = wave_attack(w);
     if (a != NULL && a[ATK_LEVEL] > 0.0f) {
         float f = a[ATK_HZ] > 0.0f ? a[ATK_HZ] : a[ATK_MULT] * freq;
         f = fminf(fmaxf(f, 40.0f), 0.4f * rate);
-        t->attack_coef = tanf((float)KV_PI * f / rate);
+        t->attack_coef = memo_call(&t->memo[MEMO_ATTACK_BAND], tanf, (float)KV_PI * f / rate);
     }
     if (w->family == KV_FAM_NOISE)
         noise_control(t, w, freq, dt, rate);
     else if (w->family == KV_FAM_TABLE && w->noise > 0.0f)
-        t->noise_coef = tanf((float)KV_PI * fminf(BREATH_HZ, 0.4f * rate) / rate);
+        t->noise_coef = memo_call(&t->memo[MEMO_NOISE_BAND], tanf,
+                                  (float)KV_PI * fminf(BREATH_HZ, 0.4f * rate) / rate);
 }

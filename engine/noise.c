@@ -107,7 +107,7 @@ float noise_step(kv_tone *t, const kv_wave *w, float inc, float rate)
 void noise_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate)
 {
     if (w->sub >= 9) {   /* the clap, as in noise_step */
-        t->noise_coef = tanf((float)KV_PI * 1100.0f / rate);
+        t->noise_coef = memo_call(&t->memo[MEMO_NOISE_BAND], tanf, (float)KV_PI * 1100.0f / rate);
         return;
     }
     float f = freq;
@@ -117,5 +117,5 @@ void noise_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rat
         f = 300.0f * powf(12.0f, 0.5f + 0.5f * sinf(0.37f * p + 1.0f) * sinf(p));
     }
     f = fminf(fmaxf(f, 30.0f), 0.4f * rate);
-    t->noise_coef = tanf((float)KV_PI * f / rate);
+    t->noise_coef = memo_call(&t->memo[MEMO_NOISE_BAND], tanf, (float)KV_PI * f / rate);
 }

@@ -33,6 +33,9 @@ void tone_shared(const kv_engine *e, int tone, kv_tone_shared *s)
     routes_sum(e, tone, &s->routes);
     for (int j = 0; j < 2; j++)
         s->lfo_hz[j] = lfo_rate(e, tone, j);
+    s->wave = tone_wave(e, tone);
+    for (int which = ENV_PITCH; which <= ENV_TVA; which++)
+        env_levels(e, tone, which, s->env_levels[which]);
 }
 
 void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shared *shared)
@@ -55,7 +58,7 @@ void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shar
     kv_mods mods = shared->routes;
     mods.lfo[0] = lfo_step(e, t, tone, 0, m, mods.rate_mul[0] * shared->lfo_hz[0]);
     mods.lfo[1] = lfo_step(e, t, tone, 1, m, mods.rate_mul[1] * shared->lfo_hz[1]);
-    mods.vc = tone_vcurve(e, tone, v->velocity);
+    mods.vc = tone_vcurve_kept(e, t, tone, v->velocity);
 
     float times[3][4], levels[3][4];
     kv_env *envs[3] = { &t->penv, &t->fenv, &t->aenv };
@@ -65,7 +68,7 @@ void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shar
         if (t->release_pending || env_segment_ends(envs[which], m))
             env_times(e, tone, which, times[which], levels[which], v->glide_pitch, mods.vc);
         else
-            env_levels(e, tone, which, levels[which]);
+            memcpy(levels[which], shared->env_levels[which], sizeof levels[which]);
         env_run(envs[which], times[which], levels[which], m, rate);
     }
     if (t->release_pending && t->aenv.stage == ENV_SUSTAIN) {
@@ -78,7 +81,7 @@ void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shar
         return;
     }
 
-    const kv_wave *w = tone_wave(e, tone);
+    const kv_wave *w = shared->wave;
     wave_decay(t, w, dt);
     float f = tone_pitch(e, v, tone, &mods);
     tone_cutoff(e, v, tone, &mods);
@@ -87,7 +90,7 @@ void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shar
     wave_control(t, w, f, dt, rate);
 }
 
-/* Settings read once per voice and sub-chunk. */
+/* Settings read once per render call: parameters hold still through it. */
 typedef struct voice_setup {
     int order[KV_NTONES];    /* generation order: the sync master first */
     int master;              /* -1 without oscillator sync */
@@ -245,24 +248,23 @@ static void mix_pair(kv_tone *tp, kv_tone *ts, float *p, float *s, const int val
     }
 }
 
-void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m)
+/* A slice of one voice with the call's settings s. */
+static void voice_slice(kv_engine *e, const voice_setup *s, kv_voice *v, float *left, float *right, int m)
 {
-    voice_setup s;
-    read_setup(e, &s);
     float raw[KV_NTONES][KV_SLICE];
     int valid[KV_NTONES];
     sync_state sync;
     for (int k = 0; k < KV_NTONES; k++) {
-        int c = s.order[k];
-        valid[c] = generate(e, &v->tones[c], &s, c, m, &sync, raw[c]);
+        int c = s->order[k];
+        valid[c] = generate(e, &v->tones[c], s, c, m, &sync, raw[c]);
     }
     float l[KV_SLICE], r[KV_SLICE];
     for (int i = 0; i < m; i++)
         l[i] = r[i] = 0.0f;
     for (int pair = 0; pair < 2; pair++) {
         int a = 2 * pair;
-        mix_pair(&v->tones[a], &v->tones[a + 1], raw[a], raw[a + 1], &valid[a], s.structure[pair],
-                 &s.mode[a], m, l, r);
+        mix_pair(&v->tones[a], &v->tones[a + 1], raw[a], raw[a + 1], &valid[a], s->structure[pair],
+                 &s->mode[a], m, l, r);
     }
     for (int i = 0; i < m; i++) {
         float g = v->gain;
@@ -271,6 +273,13 @@ void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m)
         left[i] += l[i] * g;
         right[i] += r[i] * g;
     }
+}
+
+void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m)
+{
+    voice_setup s;
+    read_setup(e, &s);
+    voice_slice(e, &s, v, left, right, m);
 }
 
 static int any_tone_active(const kv_voice *v)
@@ -324,6 +333,8 @@ void render_voices(kv_engine *e, float *left, float *right, int n)
     kv_tone_shared shared[KV_NTONES];
     for (int t = 0; t < KV_NTONES; t++)
         tone_shared(e, t, &shared[t]);
+    voice_setup setup;
+    read_setup(e, &setup);
     for (int offset = 0; offset < n; offset += KV_SLICE) {
         int m = n - offset < KV_SLICE ? n - offset : KV_SLICE;
         float dt = (float)m / e->internal_rate;
@@ -345,7 +356,7 @@ void render_voices(kv_engine *e, float *left, float *right, int n)
                     v->active = 0;
                 continue;
             }
-            voice_render(e, v, left + offset, right + offset, m);
+            voice_slice(e, &setup, v, left + offset, right + offset, m);
             if (v->fade > 0.0f && v->gain <= 0.0f)
                 steal_complete(e, v);
         }

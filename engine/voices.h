@@ -74,22 +74,14 @@ typedef struct kv_mods {
     float vc;           /* the curved velocity */
 } kv_mods;
 
-static inline int memo_holds(const kv_memo *m, float at)
-{
-    return m->at == at;
-}
-
-static inline void memo_keep(kv_memo *m, float at, float a, float b)
-{
-    *m = (kv_memo){ at, { a, b } };
-}
-
 /* What every voice's copy of a tone shares through a render call, where
- * parameters and controllers hold still: the routings' sums and the LFO
- * rates. */
+ * parameters and controllers hold still: the routings' sums, the LFO
+ * rates, the wave and the envelopes' levels. */
 typedef struct kv_tone_shared {
     kv_mods routes;
     float lfo_hz[2];
+    const kv_wave *wave;
+    float env_levels[3][4];
 } kv_tone_shared;
 
 /* Note events (voices.c) */
@@ -102,6 +94,9 @@ void steal_complete(kv_engine *e, kv_voice *v);
 /* Envelopes and velocity (envelopes.c) */
 float vcurve(int curve, float v);
 float tone_vcurve(const kv_engine *e, int tone, float velocity);
+/* tone_vcurve for the control updates: the power only when the velocity or
+ * the curve moved. */
+float tone_vcurve_kept(const kv_engine *e, kv_tone *t, int tone, float velocity);
 float velo_sens(float sens, float vc);
 void env_times(const kv_engine *e, int tone, int which, float times[4], float levels[4],
                float note, float vc);
