@@ -1,7 +1,7 @@
-/* Four float lanes through the compiler's vector extension (SSE on x86-64,
- * NEON on ARM, plain code elsewhere), for per-sample work done side by side
- * for unison oscillators and modal partials. Each lane computes exactly what
- * the same scalar code would. */
+/* Four and eight float lanes through the compiler's vector extension (SSE
+ * or AVX on x86-64, NEON on ARM, plain code elsewhere), for per-sample work
+ * done side by side: unison oscillators, modal partials, the tones' filters.
+ * Each lane computes exactly what the same scalar code would. */
 #ifndef KOVA_LANES_H
 #define KOVA_LANES_H
 
@@ -39,5 +39,48 @@ static inline kv_f4 sin_turns4(kv_f4 x)
     kv_f4 p = r * r;
     return r * (KV_SIN_C1 + p * (KV_SIN_C3 + p * (KV_SIN_C5 + p * (KV_SIN_C7 + p * KV_SIN_C9))));
 }
+
+typedef float kv_f8 __attribute__((vector_size(32)));
+typedef int kv_i8 __attribute__((vector_size(32)));
+
+enum { KV_WIDE = 8 };
+
+/* Inlined everywhere, so that each build of a kernel (portable, AVX2) has
+ * its own copy. */
+#define LANE_HELPER static inline __attribute__((always_inline))
+
+/* The eight-lane helpers pass vectors by value; they are static and inlined,
+ * so no calling convention is at stake. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+/* a where the mask is set, else b. */
+LANE_HELPER kv_f8 select8(kv_i8 mask, kv_f8 a, kv_f8 b)
+{
+    return (kv_f8)((mask & (kv_i8)a) | (~mask & (kv_i8)b));
+}
+
+/* Rows of eight lanes turned into columns: column j holds lane j of the
+ * eight rows. */
+LANE_HELPER void transpose8(const kv_f8 r[KV_WIDE], kv_f8 c[KV_WIDE])
+{
+    kv_f8 t[KV_WIDE], u[KV_WIDE];
+    for (int k = 0; k < KV_WIDE; k += 2) {
+        t[k] = __builtin_shufflevector(r[k], r[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        t[k + 1] = __builtin_shufflevector(r[k], r[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+    }
+    for (int k = 0; k < KV_WIDE; k += 4) {
+        u[k] = __builtin_shufflevector(t[k], t[k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[k + 1] = __builtin_shufflevector(t[k], t[k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        u[k + 2] = __builtin_shufflevector(t[k + 1], t[k + 3], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[k + 3] = __builtin_shufflevector(t[k + 1], t[k + 3], 2, 3, 10, 11, 6, 7, 14, 15);
+    }
+    for (int k = 0; k < 4; k++) {
+        c[k] = __builtin_shufflevector(u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        c[k + 4] = __builtin_shufflevector(u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
+    }
+}
+
+#pragma GCC diagnostic pop
 
 #endif

@@ -1,8 +1,11 @@
 /* Voice rendering at the internal rate: a control update of every tone at
  * most every 32 samples, and per sample the four generators, the tone pairs
- * A&B and C&D combined by their structure, filtered, scaled and panned. */
+ * A&B and C&D combined by their structure, filtered, scaled and panned. The
+ * filters and gains of the tones that sound on their own run eight at a
+ * time across voices (tone_lanes.c). */
 #include "voices.h"
 #include "rng.h"
+#include "tone_lanes.h"
 
 #include <math.h>
 #include <string.h>
@@ -188,33 +191,78 @@ static float amp_at(const kv_tone *t, int i, int m)
     return lerp(t->amp_prev, t->amp, (float)i / (float)m);
 }
 
-/* One filtered tone scaled and panned into the sums. */
-static void mix_tone(const kv_tone *t, const float *y, int m, float *left, float *right)
+/* One voice through a slice: its tones' generator outputs, which of them
+ * are filtered and scaled side by side with other voices' tones (tone_lanes.c),
+ * and its steal fade's gain per sample. */
+typedef struct voice_slice {
+    kv_voice *v;
+    float out[KV_NTONES][KV_SLICE];
+    int valid[KV_NTONES];
+    int in_lanes[KV_NTONES];
+    float gain[KV_SLICE];
+    int mixed;                          /* left and right hold the voice's sums */
+    float left[KV_SLICE], right[KV_SLICE];
+} voice_slice;
+
+/* The generators of a voice's tones into its slice. A tone of a pair whose
+ * structure couples it to its sounding partner is left to the pair's own
+ * mixing; every other sounding tone goes into the lanes. */
+static void voice_generate(kv_engine *e, kv_voice *v, const voice_setup *s, int m, voice_slice *vs)
 {
+    sync_state sync;
+    vs->v = v;
+    vs->mixed = 0;
+    for (int k = 0; k < KV_NTONES; k++) {
+        int c = s->order[k];
+        vs->valid[c] = generate(e, &v->tones[c], s, c, m, &sync, vs->out[c]);
+    }
+    for (int c = 0; c < KV_NTONES; c++) {
+        int partner = c ^ 1;
+        vs->in_lanes[c] = vs->valid[c] && (s->structure[c / 2] == TYPE_1 || !vs->valid[partner]);
+    }
     for (int i = 0; i < m; i++) {
-        float v = y[i] * amp_at(t, i, m);
-        left[i] += v * t->pan_left;
-        right[i] += v * t->pan_right;
+        vs->gain[i] = v->gain;
+        if (v->fade > 0.0f)
+            v->gain = v->gain - v->fade > 0.0f ? v->gain - v->fade : 0.0f;
     }
 }
 
-/* Adds one tone pair (primary p, secondary s) into the left and right sums. */
-static void mix_pair(kv_tone *tp, kv_tone *ts, float *p, float *s, const int valid[2], int type,
-                     const int mode[2], int m, float *left, float *right)
+/* Every lane tone of the voices not yet mixed, eight at a time. */
+static void filter_lanes(voice_slice *slices, int count, const voice_setup *s, int m)
 {
-    if (!valid[0] || !valid[1] || type == TYPE_1) {
-        if (valid[0] && valid[1])
-            tvf_run2(tp, mode[0], p, ts, mode[1], s, m);
-        else if (valid[0])
-            tvf_run(tp, mode[0], p, p, m);
-        else if (valid[1])
-            tvf_run(ts, mode[1], s, s, m);
-        if (valid[0])
-            mix_tone(tp, p, m, left, right);
-        if (valid[1])
-            mix_tone(ts, s, m, left, right);
-        return;
+    kv_lane_set set = { .count = 0, .scaled = 1 };
+    for (int k = 0; k < count; k++) {
+        voice_slice *vs = &slices[k];
+        for (int c = 0; c < KV_NTONES && !vs->mixed; c++) {
+            if (!vs->in_lanes[c])
+                continue;
+            set.tone[set.count] = &vs->v->tones[c];
+            set.io[set.count] = vs->out[c];
+            set.mode[set.count] = s->mode[c];
+            if (++set.count == KV_TONE_LANES) {
+                tone_lanes_run(&set, m);
+                set.count = 0;
+            }
+        }
     }
+    if (set.count > 0)
+        tone_lanes_run(&set, m);
+}
+
+/* A filtered, scaled tone panned into the sums. */
+static void pan_tone(const kv_tone *t, const float *y, int m, float *left, float *right)
+{
+    for (int i = 0; i < m; i++) {
+        left[i] += y[i] * t->pan_left;
+        right[i] += y[i] * t->pan_right;
+    }
+}
+
+/* Adds a pair (primary p, secondary s) whose structure couples its sounding
+ * tones into the left and right sums. */
+static void mix_coupled(kv_tone *tp, kv_tone *ts, float *p, float *s, int type, const int mode[2],
+                        int m, float *left, float *right)
+{
     float sig[KV_SLICE];
     switch (type) {
     case TYPE_2:   /* P added to S, both filters in series */
@@ -226,8 +274,8 @@ static void mix_pair(kv_tone *tp, kv_tone *ts, float *p, float *s, const int val
                    : type == TYPE_3 ? RING * p[i] * ap * s[i]
                    : RING * p[i] * ap * s[i] + s[i];
         }
-        tvf_run(tp, mode[0], sig, sig, m);
-        tvf_run(ts, mode[1], sig, sig, m);
+        tvf_run(tp, mode[0], sig, m);
+        tvf_run(ts, mode[1], sig, m);
         for (int i = 0; i < m; i++)
             sig[i] = type == TYPE_4 ? sig[i] * amp_at(ts, i, m) * 0.75f : sig[i] * amp_at(ts, i, m);
         break;
@@ -242,36 +290,35 @@ static void mix_pair(kv_tone *tp, kv_tone *ts, float *p, float *s, const int val
             sig[i] = (RING * p[i] * amp_at(tp, i, m) * s[i] + s[i]) * amp_at(ts, i, m);
         break;
     }
-    for (int i = 0; i < m; i++) {
-        left[i] += sig[i] * ts->pan_left;
-        right[i] += sig[i] * ts->pan_right;
-    }
+    pan_tone(ts, sig, m, left, right);
 }
 
-/* A slice of one voice with the call's settings s. */
-static void voice_slice(kv_engine *e, const voice_setup *s, kv_voice *v, float *left, float *right, int m)
+/* The voice's sums, pair A&B then C&D, each tone in order; its lane tones
+ * have run. */
+static void voice_mix(voice_slice *vs, const voice_setup *s, int m)
 {
-    float raw[KV_NTONES][KV_SLICE];
-    int valid[KV_NTONES];
-    sync_state sync;
-    for (int k = 0; k < KV_NTONES; k++) {
-        int c = s->order[k];
-        valid[c] = generate(e, &v->tones[c], s, c, m, &sync, raw[c]);
-    }
-    float l[KV_SLICE], r[KV_SLICE];
     for (int i = 0; i < m; i++)
-        l[i] = r[i] = 0.0f;
-    for (int pair = 0; pair < 2; pair++) {
-        int a = 2 * pair;
-        mix_pair(&v->tones[a], &v->tones[a + 1], raw[a], raw[a + 1], &valid[a], s->structure[pair],
-                 &s->mode[a], m, l, r);
+        vs->left[i] = vs->right[i] = 0.0f;
+    for (int a = 0; a < KV_NTONES; a += 2) {
+        kv_tone *tones = vs->v->tones;
+        if (vs->valid[a] && vs->valid[a + 1] && !vs->in_lanes[a]) {
+            mix_coupled(&tones[a], &tones[a + 1], vs->out[a], vs->out[a + 1], s->structure[a / 2],
+                        &s->mode[a], m, vs->left, vs->right);
+            continue;
+        }
+        for (int c = a; c < a + 2; c++)
+            if (vs->valid[c])
+                pan_tone(&tones[c], vs->out[c], m, vs->left, vs->right);
     }
+    vs->mixed = 1;
+}
+
+/* A voice's sums, at its steal fade's gain, added to the slice's output. */
+static void voice_add(const voice_slice *vs, int m, float *left, float *right)
+{
     for (int i = 0; i < m; i++) {
-        float g = v->gain;
-        if (v->fade > 0.0f)
-            v->gain = v->gain - v->fade > 0.0f ? v->gain - v->fade : 0.0f;
-        left[i] += l[i] * g;
-        right[i] += r[i] * g;
+        left[i] += vs->left[i] * vs->gain[i];
+        right[i] += vs->right[i] * vs->gain[i];
     }
 }
 
@@ -279,7 +326,11 @@ void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m)
 {
     voice_setup s;
     read_setup(e, &s);
-    voice_slice(e, &s, v, left, right, m);
+    voice_slice vs;
+    voice_generate(e, v, &s, m, &vs);
+    filter_lanes(&vs, 1, &s, m);
+    voice_mix(&vs, &s, m);
+    voice_add(&vs, m, left, right);
 }
 
 static int any_tone_active(const kv_voice *v)
@@ -326,6 +377,11 @@ static void voice_motion(kv_voice *v, float dt)
     }
 }
 
+/* The control updates and generators run voice by voice, a finished steal
+ * handing over to its next note in its turn as before; the filters and
+ * amplifiers of all voices' tones then run side by side, and the voices'
+ * sums are added in voice order. A voice whose steal fade ends in the slice
+ * is mixed before its next note starts afresh. */
 void render_voices(kv_engine *e, float *left, float *right, int n)
 {
     memset(left, 0, (size_t)n * sizeof *left);
@@ -333,12 +389,14 @@ void render_voices(kv_engine *e, float *left, float *right, int n)
     kv_tone_shared shared[KV_NTONES];
     for (int t = 0; t < KV_NTONES; t++)
         tone_shared(e, t, &shared[t]);
-    voice_setup setup;
-    read_setup(e, &setup);
+    voice_setup s;
+    read_setup(e, &s);
+    voice_slice slices[KV_NVOICES];
     for (int offset = 0; offset < n; offset += KV_SLICE) {
         int m = n - offset < KV_SLICE ? n - offset : KV_SLICE;
         float dt = (float)m / e->internal_rate;
         advance_lfo_clocks(e, shared, dt);
+        int count = 0;
         for (int i = 0; i < KV_NVOICES; i++) {
             kv_voice *v = &e->voices[i];
             if (!v->active)
@@ -356,9 +414,19 @@ void render_voices(kv_engine *e, float *left, float *right, int n)
                     v->active = 0;
                 continue;
             }
-            voice_slice(e, &setup, v, left + offset, right + offset, m);
-            if (v->fade > 0.0f && v->gain <= 0.0f)
+            voice_slice *vs = &slices[count++];
+            voice_generate(e, v, &s, m, vs);
+            if (v->fade > 0.0f && v->gain <= 0.0f) {
+                filter_lanes(vs, 1, &s, m);
+                voice_mix(vs, &s, m);
                 steal_complete(e, v);
+            }
+        }
+        filter_lanes(slices, count, &s, m);
+        for (int k = 0; k < count; k++) {
+            if (!slices[k].mixed)
+                voice_mix(&slices[k], &s, m);
+            voice_add(&slices[k], m, left + offset, right + offset);
         }
     }
 }

@@ -15,13 +15,8 @@
  * and inlined, so no calling convention is at stake. */
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-/* Inlined everywhere, so that each build of the kernel has its own copy. */
-#define LANE_HELPER static inline __attribute__((always_inline))
-
-enum { WIDE = 8 };
+enum { WIDE = KV_WIDE };
 _Static_assert((int)KV_UNISON <= (int)WIDE, "every unison oscillator has a lane");
-typedef float kv_f8 __attribute__((vector_size(32)));
-typedef int kv_i8 __attribute__((vector_size(32)));
 
 LANE_HELPER kv_f8 ones_where8(kv_i8 mask)
 {
@@ -86,27 +81,6 @@ LANE_HELPER lanes lanes_start(const kv_tone *t, const kv_wave *w, int n, float r
     s.rs = sin_turns8(s.vib_step);
     s.rc = sin_turns8(s.vib_step + 0.25f);
     return s;
-}
-
-/* Rows of eight lanes turned into columns: column j holds lane j of the
- * eight rows. */
-LANE_HELPER void transpose8(const kv_f8 r[WIDE], kv_f8 c[WIDE])
-{
-    kv_f8 t[WIDE], u[WIDE];
-    for (int k = 0; k < WIDE; k += 2) {
-        t[k] = __builtin_shufflevector(r[k], r[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
-        t[k + 1] = __builtin_shufflevector(r[k], r[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
-    }
-    for (int k = 0; k < WIDE; k += 4) {
-        u[k] = __builtin_shufflevector(t[k], t[k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
-        u[k + 1] = __builtin_shufflevector(t[k], t[k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
-        u[k + 2] = __builtin_shufflevector(t[k + 1], t[k + 3], 0, 1, 8, 9, 4, 5, 12, 13);
-        u[k + 3] = __builtin_shufflevector(t[k + 1], t[k + 3], 2, 3, 10, 11, 6, 7, 14, 15);
-    }
-    for (int k = 0; k < 4; k++) {
-        c[k] = __builtin_shufflevector(u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
-        c[k + 4] = __builtin_shufflevector(u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
-    }
 }
 
 /* n table oscillators spread over the wave's detune cents, each with its own

@@ -126,9 +126,9 @@ void routes_sum(const kv_engine *e, int tone, kv_mods *m);
 
 /* Filter (filter.c) */
 float tvf(kv_tone *t, int mode, float g, float x);
-/* m samples (m <= KV_SLICE) of tvf, the coefficient moving from cut_prev
- * towards cut; y may be x. */
-void tvf_run(kv_tone *t, int mode, const float *x, float *y, int m);
+/* m samples (m <= KV_SLICE) of tvf in place, the coefficient moving from
+ * cut_prev towards cut. */
+void tvf_run(kv_tone *t, int mode, float *x, int m);
 /* tvf_run of two tones at once, each in place. */
 void tvf_run2(kv_tone *a, int mode_a, float *xa, kv_tone *b, int mode_b, float *xb, int m);
 int tone_filter_mode(const kv_engine *e, int tone);
