@@ -1,6 +1,8 @@
 /* The amplifier of a tone (level, velocity, envelope curve, key bias,
  * tremolo, analog wobble, controller level) and its pan gains. */
 #include "voices.h"
+#include "memo.h"
+#include "param_read.h"
 
 #include <math.h>
 

@@ -1,5 +1,7 @@
 /* The biquad sections of the effects: the audio-EQ cookbook designs. */
-#include "fx_internal.h"
+#include "biquad.h"
+
+#include <math.h>
 
 void bq_set(kv_bq *bq, int kind, float freq, float q, float gain_db, float rate)
 {

@@ -10,6 +10,7 @@ extern "C" {
 #endif
 
 #define KV_PI 3.14159265358979323846
+#define KV_TWO_PI 6.28318530717958647692f
 
 enum {
     KV_CHUNK = 512,           /* output samples per render chunk               */
@@ -60,24 +61,6 @@ enum {
     MEMO_ATTACK_FALL, MEMO_ATTACK_BEND, MEMO_FM_FALL, MEMO_FM2_FALL, MEMO_ATTACK_BAND, MEMO_NOISE_BAND,
     KV_MEMOS
 };
-
-static inline int memo_holds(const kv_memo *m, float at)
-{
-    return m->at == at;
-}
-
-static inline void memo_keep(kv_memo *m, float at, float a, float b)
-{
-    *m = (kv_memo){ at, { a, b } };
-}
-
-/* f(x) from the memo, computed only when x moved. */
-static inline float memo_call(kv_memo *m, float (*f)(float), float x)
-{
-    if (!memo_holds(m, x))
-        memo_keep(m, x, f(x), 0.0f);
-    return m->value[0];
-}
 
 /* One tone of a voice. Increments count cycles per internal sample. */
 typedef struct kv_tone {
@@ -295,31 +278,6 @@ float ctrl_value(const kv_engine *e, int source);
 enum { KV_NASEQ = 24, KV_NBSEQ = 6 };
 extern const uint8_t KV_ASEQ[KV_NASEQ][4];
 extern const int BSEQ[KV_NBSEQ][3];
-
-/* Parameter access by tone and row. */
-static inline float tone_param(const kv_engine *e, int tone, int row)
-{
-    return e->params[tone * KV_NTONE_PARAMS + row];
-}
-
-/* A choice or switch value as a step index: the nearest integer, kept within
- * 0..count-1; anything that is not a number counts as the fallback. */
-static inline int step_index(float value, int count, int fallback)
-{
-    if (!(value == value))
-        return fallback;
-    if (value <= 0.0f)
-        return 0;
-    if (value >= (float)(count - 1))
-        return count - 1;
-    return (int)(value + 0.5f);
-}
-
-/* The wave a tone plays. */
-static inline const kv_wave *tone_wave(const kv_engine *e, int tone)
-{
-    return &KV_WAVES[step_index(tone_param(e, tone, 1), KV_NWAVE, 0)];
-}
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,8 @@
 /* Velocity curves, velocity sensitivity and the three envelopes of a tone:
  * times and levels from the parameters, and the segment runner. */
 #include "voices.h"
+#include "memo.h"
+#include "param_read.h"
 
 #include <math.h>
 

@@ -1,6 +1,8 @@
 /* The time-variant filter of a tone: its cutoff and damping per update, and
  * runs of its per-sample work (tone_lanes.c) for one or two tones. */
 #include "voices.h"
+#include "memo.h"
+#include "param_read.h"
 
 #include <math.h>
 #include "tone_lanes.h"

@@ -1,6 +1,8 @@
 /* The effects chain over one block: EQ, group A, group B, the DRY/FX A:FX B
  * balance, the fixed output filters and the soft clip. */
 #include "fx_internal.h"
+#include "biquad.h"
+#include "clamp.h"
 
 /* Linear up to 0.8, then bent towards 1, which it never passes. A NaN, which
  * only absurd settings can make, leaves as silence rather than reach the host. */

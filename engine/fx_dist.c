@@ -2,6 +2,8 @@
  * an anti-alias low-pass, a tone low-pass and a level that keeps the loudness
  * roughly even over the drive range. */
 #include "fx_internal.h"
+#include "biquad.h"
+#include "clamp.h"
 
 /* Per DIST TYPE: MELLOW DRIVE, OVERDRIVE, CRY DRIVE, MELLOW DIST,
  * LIGHT DIST, FAT DIST, FUZZ DIST. */

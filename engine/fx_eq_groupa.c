@@ -1,6 +1,9 @@
 /* The three-band EQ and group A: phaser, spectrum and enhancer (the
  * distortion has its own file), run in the order of GROUP A SEQUENCE. */
 #include "fx_internal.h"
+#include "biquad.h"
+#include "clamp.h"
+#include "phase.h"
 #include "sine.h"
 
 /* Slots: 0 distortion, 1 phaser, 2 spectrum, 3 enhancer. */

@@ -1,6 +1,9 @@
 /* Group B: chorus and the three-tap delay (the reverb has its own file), run
  * in the order of GROUP B SEQUENCE, and the DRY/FX A:FX B balance gains. */
 #include "fx_internal.h"
+#include "clamp.h"
+#include "delay_line.h"
+#include "phase.h"
 #include "sine.h"
 
 #include <string.h>

@@ -1,8 +1,9 @@
-/* What the effect files share: the biquad, line reads, the per-block
- * constants and the stages of the chain. Engine code and its tests only. */
+/* What the effect files share: the per-block constants and the stages of
+ * the chain. Engine code and its tests only. */
 #ifndef KOVA_FX_INTERNAL_H
 #define KOVA_FX_INTERNAL_H
 
+#include "delay_line.h"
 #include "engine_state.h"
 
 #include <math.h>
@@ -10,84 +11,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-#define KV_TWO_PI 6.28318530717958647692f
-
-/* Filter kinds of bq_set: the audio-EQ cookbook's sections. */
-enum { BQ_LOWPASS, BQ_HIGHPASS, BQ_BANDPASS, BQ_PEAK, BQ_LOWSHELF, BQ_HIGHSHELF };
-
-/* Sets the coefficients (frequency limited to 10 Hz .. 0.45 x rate, gain in
- * dB for the peak and the shelves); the state is left alone. */
-void bq_set(kv_bq *bq, int kind, float freq, float q, float gain_db, float rate);
-
-/* One sample of channel c, transposed direct form II. */
-static inline float bq_run(kv_bq *bq, float x, int c)
-{
-    float y = bq->b0 * x + bq->s1[c];
-    bq->s1[c] = bq->b1 * x - bq->a1 * y + bq->s2[c];
-    bq->s2[c] = bq->b2 * x - bq->a2 * y;
-    return y;
-}
-
-/* fminf(fmaxf(x, lo), hi) by comparisons, so that per-sample uses call no
- * library function; a NaN comes out as lo. */
-static inline float clampf(float x, float lo, float hi)
-{
-    float y = x > lo ? x : lo;
-    return y < hi ? y : hi;
-}
-
-/* fminf(a, b) for a that is a number: b when it is smaller, else a (a NaN b
- * gives a). */
-static inline float minf(float a, float b)
-{
-    return b < a ? b : a;
-}
-
-static inline int clampi(int x, int lo, int hi)
-{
-    return x < lo ? lo : x > hi ? hi : x;
-}
-
-/* A phase in 0..1 moved on by inc; anything not finite restarts at 0, so a
- * wild rate can neither stall the wrap nor poison later blocks. */
-static inline float phase_step(float phase, float inc)
-{
-    phase += inc;
-    if (phase >= 1.0f)
-        phase -= floorf(phase);
-    return phase >= 0.0f && phase < 1.0f ? phase : 0.0f;
-}
-
-/* A line read d samples behind pos, linearly interpolated. d is clamped to
- * 0 .. len - 4 (a NaN reads at 0), so the read stays inside the line. The
- * whole and fractional parts are split before the position is subtracted, so
- * the weights keep full precision however long the line. */
-static inline float line_tap(const float *line, int len, int pos, int whole, float frac)
-{
-    int i = pos - whole;
-    if (i < 0)
-        i += len;
-    int older = i > 0 ? i - 1 : len - 1;
-    return line[i] + frac * (line[older] - line[i]);
-}
-
-static inline float line_read(const float *line, int len, int pos, float d)
-{
-    d = clampf(d, 0.0f, (float)(len - 4));
-    int whole = (int)d;
-    return line_tap(line, len, pos, whole, d - (float)whole);
-}
-
-/* A fixed read position split once, for line_tap. */
-typedef struct line_at { int whole; float frac; } line_at;
-
-static inline line_at line_split(int len, float d)
-{
-    d = clampf(d, 0.0f, (float)(len - 4));
-    int whole = (int)d;
-    return (line_at){ whole, d - (float)whole };
-}
 
 /* Line lengths of the reverb (fx_lines.c), ms. */
 extern const float RV_MS[KV_COMBS];

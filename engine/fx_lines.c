@@ -1,5 +1,6 @@
 /* The effects' delay lines: their sizes for the host rate, and clearing. */
 #include "fx_internal.h"
+#include "biquad.h"
 
 #include <stdlib.h>
 #include <string.h>

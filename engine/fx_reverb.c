@@ -2,7 +2,10 @@
  * and eight modulated, damped combs mixed through a Householder matrix; GATE,
  * REVERSE and FLYING shape the same network. */
 #include "fx_internal.h"
+#include "clamp.h"
+#include "delay_line.h"
 #include "lanes.h"
+#include "phase.h"
 
 #include <string.h>
 

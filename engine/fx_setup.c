@@ -1,6 +1,7 @@
 /* The effect settings of one block: the parameters through the two FX CTRL
  * routings and the unit laws into kv_fx_targets. */
 #include "fx_internal.h"
+#include "clamp.h"
 
 #include <string.h>
 

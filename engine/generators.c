@@ -6,10 +6,14 @@
 
 #include <math.h>
 #include <stddef.h>
+#include "band_pass.h"
+#include "memo.h"
+#include "phase.h"
 #include "rng.h"
 #include "rng_stream.h"
 #include "sine.h"
 #include "wavetable_read.h"
+#include "wavetables.h"
 
 #define TWO_PI (2.0f * (float)KV_PI)
 

@@ -1,6 +1,7 @@
 /* The two LFOs of a tone: eight waveforms, offset, delay and a signed fade
  * (positive fades in, negative fades out). */
 #include "voices.h"
+#include "param_read.h"
 #include "rng.h"
 
 #include <math.h>

@@ -3,6 +3,9 @@
 #include "generators.h"
 
 #include <math.h>
+#include "band_pass.h"
+#include "memo.h"
+#include "phase.h"
 #include "rng.h"
 #include "sine.h"
 

@@ -3,6 +3,8 @@
  * the phase increment and the wavetable level. Pitch is in semitones on the
  * MIDI scale, 69 = A at 440 Hz. */
 #include "voices.h"
+#include "memo.h"
+#include "param_read.h"
 
 #include <math.h>
 

@@ -4,6 +4,7 @@
  * filters and gains of the tones that sound on their own run eight at a
  * time across voices (tone_lanes.c). */
 #include "voices.h"
+#include "param_read.h"
 #include "rng.h"
 #include "tone_lanes.h"
 

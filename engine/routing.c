@@ -1,6 +1,7 @@
 /* CONTROL 1 and CONTROL 2: four slots each route the chosen controller to
  * pitch, filter, level or the LFOs of a tone. */
 #include "voices.h"
+#include "param_read.h"
 
 #include <math.h>
 

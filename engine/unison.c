@@ -8,6 +8,7 @@
 
 #include <string.h>
 #include "lanes.h"
+#include "phase.h"
 #include "sine.h"
 #include "wavetable_read.h"
 

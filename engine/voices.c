@@ -2,6 +2,8 @@
  * solo stack on voice 0, the sustain pedal, and the start and key-off of a
  * voice's tones with their key and velocity windows and delay modes. */
 #include "voices.h"
+#include "memo.h"
+#include "param_read.h"
 #include "rng.h"
 
 #include <math.h>

@@ -45,22 +45,6 @@ enum { ENV_PITCH = 0, ENV_TVF = 1, ENV_TVA = 2 };
 enum { ENV_SUSTAIN = 3, ENV_RELEASE = 4, ENV_ENDED = 5 };
 enum { DELAY_NORMAL, DELAY_HOLD, DELAY_KOFF_N, DELAY_KOFF_D, DELAY_PLAYMATE };
 
-/* A choice value as a step index where an out-of-range value means "none
- * of these": the nearest integer, or fallback when it lies outside
- * 0..count-1 or is not a number. */
-static inline int choice_index(float value, int count, int fallback)
-{
-    if (!(value > -0.5f && value < (float)count - 0.5f))
-        return fallback;
-    return (int)(value + 0.5f);
-}
-
-/* A switch is on when its nearest integer is 1. */
-static inline int switch_on(float value)
-{
-    return step_index(value, 2, 0) == 1;
-}
-
 /* The per-update modulation sums of one tone: controller routings and the
  * LFO outputs, shared by pitch, cutoff and amplifier. */
 typedef struct kv_mods {

@@ -1,6 +1,6 @@
-/* Reading the band-limited wavetables: the table block's layout, and the
- * per-slice span that finds a tone's level pair once for all its unison
- * oscillators. Engine code only. */
+/* Reading the band-limited wavetables: the table block's layout, the
+ * per-slice span of a tone's level pair (table_span finds it once for all
+ * its unison oscillators) and the reads through it. Engine code only. */
 #ifndef KOVA_WAVETABLE_READ_H
 #define KOVA_WAVETABLE_READ_H
 
@@ -23,12 +23,6 @@ typedef struct kv_span {
     const float *low[KV_SLICE];
     float blend[KV_SLICE];
 } kv_span;
-
-/* The span of m samples (m <= KV_SLICE) at the levels level[0..m). */
-#ifdef __cplusplus
-extern "C"
-#endif
-void table_span(int shape, const float *level, int m, kv_span *span);
 
 /* Linear interpolation within one level's cycle; pos is in 0..1, so the
  * index lies in 0..2047 and its neighbour at most on the guard. */

@@ -1,6 +1,7 @@
 /* Band-limited wavetables: 42 single-cycle shapes, each in 11 levels of 2048
  * samples, computed once per process from additive recipes and read with a
  * blend of the two levels around a tone's pitch. */
+#include "wavetables.h"
 #include "wavetable_read.h"
 #include "lanes.h"
 #include "fft.h"

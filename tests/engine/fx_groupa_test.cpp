@@ -1,4 +1,5 @@
 // The biquad designs, the three-band EQ and group A in its sequences.
+#include "biquad.h"
 #include "fx_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
 // The wave generator families, driven directly: pitch, spectra, decays, the
 // one-shots, attack transients, determinism and numerical safety.
+#include "band_pass.h"
 #include "generator_rig.h"
 #include "generators.h"
 #include "rng_stream.h"
 #include "spectrum.h"
 #include "wavetable_read.h"
+#include "wavetables.h"
 
 #include <gtest/gtest.h>
 
