@@ -1,7 +1,7 @@
 /* Voice rendering at the internal rate: a control update of every tone at
  * most every 32 samples, and per sample the four generators, the tone pairs
  * A&B and C&D combined by their structure, filtered, scaled and panned. The
- * filters and gains of the tones that sound on their own run eight at a
+ * filters and gains of the tones that sound on their own run sixteen at a
  * time across voices (tone_lanes.c). */
 #include "voices.h"
 #include "param_read.h"
@@ -228,7 +228,7 @@ static void voice_generate(kv_engine *e, kv_voice *v, const voice_setup *s, int 
     }
 }
 
-/* Every lane tone of the voices not yet mixed, eight at a time. */
+/* Every lane tone of the voices not yet mixed, a set at a time. */
 static void filter_lanes(voice_slice *slices, int count, const voice_setup *s, int m)
 {
     kv_lane_set set = { .count = 0, .scaled = 1 };

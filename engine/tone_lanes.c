@@ -1,11 +1,12 @@
-/* The tones' filters and amplifier gains, eight tones side by side.
+/* The tones' filters and amplifier gains, up to sixteen tones side by side.
  *
  * The filter of a tone is a four-pole low-pass or high-pass (a fixed
  * pre-stage and a resonant stage) or a resonant two-pole band-pass, each
  * followed by a soft limiter. A lane runs exactly the operations of one
  * tone in their order; the modes differ only in which results a lane keeps,
  * so a set of mixed modes computes every mode and selects. A sample of one
- * tone waits on the last one; eight tones in a vector wait once for all.
+ * tone waits on the last one; eight tones in a vector wait once for all, and
+ * a second vector runs while the first waits.
  * On x86-64 the kernel is also built for AVX2 (without FMA, which would
  * round differently), taken where the processor has it. */
 #include "tone_lanes.h"
@@ -17,7 +18,8 @@
  * and inlined, so no calling convention is at stake. */
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-_Static_assert((int)KV_TONE_LANES == (int)KV_WIDE, "a tone per lane");
+enum { GROUPS = KV_TONE_LANES / KV_WIDE };
+_Static_assert(GROUPS == 2 && GROUPS * KV_WIDE == KV_TONE_LANES, "two vectors of tones");
 _Static_assert(KV_SLICE % KV_WIDE == 0, "a slice is whole rows of lanes");
 
 /* One trapezoidal two-pole stage at g = tan(pi fc / rate) and damping r,
@@ -55,6 +57,17 @@ LANE_HELPER kv_f8 magnitude(kv_f8 y)
     return (kv_f8)((kv_i8)y & 0x7fffffff);
 }
 
+/* Whether the mask is set in every lane: the halves and then the quarters
+ * folded together. */
+LANE_HELPER int all_lanes(kv_i8 mask)
+{
+    kv_i4 half = __builtin_shufflevector(mask, mask, 0, 1, 2, 3)
+               & __builtin_shufflevector(mask, mask, 4, 5, 6, 7);
+    long long quarter[2];
+    memcpy(quarter, &half, sizeof quarter);
+    return (quarter[0] & quarter[1]) == -1;
+}
+
 /* Above 1.1 the output bends to a third of its slope and stops at 1.6, so a
  * self-oscillating filter stays bounded. */
 LANE_HELPER kv_f8 soft_limit(kv_f8 y)
@@ -73,13 +86,14 @@ typedef struct lanes {
     kv_f8 svf_band, svf_low, pre_band, pre_low;
 } lanes;
 
-/* Lanes without a tone run a quiet low-pass on silence. */
-LANE_HELPER lanes lanes_load(const kv_lane_set *set)
+/* The vector of the set's tones from the first on. Lanes without a tone run
+ * a quiet low-pass on silence. */
+LANE_HELPER lanes lanes_load(const kv_lane_set *set, int first)
 {
     lanes l;
     kv_i8 mode = { 0 };
     for (int j = 0; j < KV_WIDE; j++) {
-        const kv_tone *t = j < set->count ? set->tone[j] : NULL;
+        const kv_tone *t = first + j < set->count ? set->tone[first + j] : NULL;
         l.cut_from[j] = t ? t->cut_prev : 0.1f;
         l.cut_to[j] = t ? t->cut : 0.1f;
         l.r[j] = t ? t->damping : 1.0f;
@@ -89,17 +103,17 @@ LANE_HELPER lanes lanes_load(const kv_lane_set *set)
         l.svf_low[j] = t ? t->svf_low : 0.0f;
         l.pre_band[j] = t ? t->pre_band : 0.0f;
         l.pre_low[j] = t ? t->pre_low : 0.0f;
-        mode[j] = t ? set->mode[j] : KV_LPF;
+        mode[j] = t ? set->mode[first + j] : KV_LPF;
     }
     l.lpf = mode == KV_LPF;
     l.bpf = mode == KV_BPF;
     return l;
 }
 
-LANE_HELPER void lanes_store(const lanes *l, const kv_lane_set *set)
+LANE_HELPER void lanes_store(const lanes *l, const kv_lane_set *set, int first)
 {
-    for (int j = 0; j < set->count; j++) {
-        kv_tone *t = set->tone[j];
+    for (int j = 0; j < KV_WIDE && first + j < set->count; j++) {
+        kv_tone *t = set->tone[first + j];
         t->svf_band = l->svf_band[j];
         t->svf_low = l->svf_low[j];
         t->pre_band = l->pre_band[j];
@@ -138,60 +152,73 @@ LANE_HELPER kv_f8 lanes_sample(lanes *l, svf_coef pre, svf_coef res, kv_f8 x, co
      * within the sample (a zero coefficient keeps a NaN or an infinity as
      * NaN), so y alone tells. */
     kv_i8 finite = magnitude(y) <= __FLT_MAX__;
-    kv_f8 zero = { 0 };
-    l->svf_band = select8(finite, l->svf_band, zero);
-    l->svf_low = select8(finite, l->svf_low, zero);
-    l->pre_band = select8(finite, l->pre_band, zero);
-    l->pre_low = select8(finite, l->pre_low, zero);
-    return select8(finite, soft_limit(y), zero);
+    if (!all_lanes(finite)) {
+        /* Rare: a branch, so that the next sample need not wait on the
+         * test. */
+        kv_f8 zero = { 0 };
+        l->svf_band = select8(finite, l->svf_band, zero);
+        l->svf_low = select8(finite, l->svf_low, zero);
+        l->pre_band = select8(finite, l->pre_band, zero);
+        l->pre_low = select8(finite, l->pre_low, zero);
+        y = select8(finite, y, zero);
+    }
+    return soft_limit(y);
 }
 
 /* Rows of the slice, a row per sample and a lane per tone, from the tones'
  * slices and back: eight samples of every tone at a time, turned. */
-LANE_HELPER void rows_from_tones(const kv_lane_set *set, int m, kv_f8 *rows)
+LANE_HELPER void rows_from_tones(const kv_lane_set *set, int first, int m, kv_f8 *rows)
 {
     for (int k = 0; k < m; k += KV_WIDE) {
         int n = m - k < KV_WIDE ? m - k : KV_WIDE;
         kv_f8 cols[KV_WIDE];
         for (int j = 0; j < KV_WIDE; j++) {
             cols[j] = (kv_f8){ 0 };
-            if (j < set->count)
-                memcpy(&cols[j], set->io[j] + k, sizeof(float) * (size_t)n);
+            if (first + j < set->count)
+                memcpy(&cols[j], set->io[first + j] + k, sizeof(float) * (size_t)n);
         }
         transpose8(cols, rows + k);
     }
 }
 
-LANE_HELPER void rows_to_tones(const kv_lane_set *set, int m, const kv_f8 *rows)
+LANE_HELPER void rows_to_tones(const kv_lane_set *set, int first, int m, const kv_f8 *rows)
 {
     for (int k = 0; k < m; k += KV_WIDE) {
         int n = m - k < KV_WIDE ? m - k : KV_WIDE;
         kv_f8 cols[KV_WIDE];
         transpose8(rows + k, cols);
-        for (int j = 0; j < set->count; j++)
-            memcpy(set->io[j] + k, &cols[j], sizeof(float) * (size_t)n);
+        for (int j = 0; j < KV_WIDE && first + j < set->count; j++)
+            memcpy(set->io[first + j] + k, &cols[j], sizeof(float) * (size_t)n);
     }
 }
 
 /* The coefficient and the gain move linearly from the last control update's
- * values, both at i / m. */
-LANE_HELPER void lanes_slice(const kv_lane_set *set, int m, const int low_pass_only)
+ * values, both at i / m. With two vectors of tones, each sample of one runs
+ * while the other waits on its last. */
+LANE_HELPER void lanes_slice(const kv_lane_set *set, int m, const int groups, const int low_pass_only)
 {
-    lanes l = lanes_load(set);
-    kv_f8 rows[KV_SLICE];
-    rows_from_tones(set, m, rows);
+    lanes l[GROUPS];
+    kv_f8 rows[GROUPS][KV_SLICE];
+    for (int k = 0; k < groups; k++) {
+        l[k] = lanes_load(set, k * KV_WIDE);
+        rows_from_tones(set, k * KV_WIDE, m, rows[k]);
+    }
     kv_f8 butterworth = (kv_f8){ 0 } + KV_BUTTERWORTH_DAMPING;
     for (int i = 0; i < m; i++) {
         float x = (float)i / (float)m;
-        kv_f8 g = l.cut_from + (l.cut_to - l.cut_from) * x;
-        svf_coef pre = svf_coefficients(g, butterworth), res = svf_coefficients(g, l.r);
-        kv_f8 y = lanes_sample(&l, pre, res, rows[i], low_pass_only);
-        if (set->scaled)
-            y = y * (l.amp_from + (l.amp_to - l.amp_from) * x);
-        rows[i] = y;
+        for (int k = 0; k < groups; k++) {
+            kv_f8 g = l[k].cut_from + (l[k].cut_to - l[k].cut_from) * x;
+            svf_coef pre = svf_coefficients(g, butterworth), res = svf_coefficients(g, l[k].r);
+            kv_f8 y = lanes_sample(&l[k], pre, res, rows[k][i], low_pass_only);
+            if (set->scaled)
+                y = y * (l[k].amp_from + (l[k].amp_to - l[k].amp_from) * x);
+            rows[k][i] = y;
+        }
     }
-    rows_to_tones(set, m, rows);
-    lanes_store(&l, set);
+    for (int k = 0; k < groups; k++) {
+        rows_to_tones(set, k * KV_WIDE, m, rows[k]);
+        lanes_store(&l[k], set, k * KV_WIDE);
+    }
 }
 
 LANE_HELPER void lanes_run(const kv_lane_set *set, int m)
@@ -199,10 +226,15 @@ LANE_HELPER void lanes_run(const kv_lane_set *set, int m)
     int low_pass_only = 1;
     for (int j = 0; j < set->count; j++)
         low_pass_only &= set->mode[j] == KV_LPF;
-    if (low_pass_only)
-        lanes_slice(set, m, 1);
+    int two = set->count > KV_WIDE;
+    if (low_pass_only && two)
+        lanes_slice(set, m, 2, 1);
+    else if (low_pass_only)
+        lanes_slice(set, m, 1, 1);
+    else if (two)
+        lanes_slice(set, m, 2, 0);
     else
-        lanes_slice(set, m, 0);
+        lanes_slice(set, m, 1, 0);
 }
 
 void tone_lanes_portable(const kv_lane_set *set, int m)

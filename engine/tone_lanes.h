@@ -1,6 +1,6 @@
-/* The per-sample work of the tones' filters and amplifiers, for up to eight
- * tones side by side in vector lanes: each lane one tone, from any voice.
- * Engine code only. */
+/* The per-sample work of the tones' filters and amplifiers, for up to
+ * sixteen tones side by side in two vectors of eight lanes: each lane one
+ * tone, from any voice. Engine code only. */
 #ifndef KOVA_TONE_LANES_H
 #define KOVA_TONE_LANES_H
 
@@ -10,7 +10,7 @@
 extern "C" {
 #endif
 
-enum { KV_TONE_LANES = 8 };
+enum { KV_TONE_LANES = 16 };
 enum { KV_LPF, KV_BPF, KV_HPF };   /* filter modes */
 
 /* The damping of the four-pole modes' fixed pre-stage. */
