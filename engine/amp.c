@@ -29,41 +29,52 @@ static float db_gain(float db)
     return powf(10.0f, db / 20.0f);
 }
 
+void amp_terms(const kv_engine *e, int tone, kv_tone_terms *k)
+{
+    float level = tone_param(e, tone, TP_TVA_LEVEL);
+    k->level = level * level;
+    k->tva_velo = tone_param(e, tone, TP_TVA_VELO);
+    k->bias_point = floorf(127.0f * tone_param(e, tone, TP_BIAS_POINT) + 0.5f);
+    k->bias_dir = step_index(tone_param(e, tone, TP_BIAS_DIR), 3, BIAS_UPPER);
+    k->bias_steps = step_index(tone_param(e, tone, TP_BIAS_LEVEL), 21, 10) - 10;
+    for (int j = 0; j < 2; j++)
+        k->lfo_tva[j] = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_TVA) - 0.5f);
+    k->wobble_depth = 0.13f * e->params[CP_ANALOG_FEEL];
+    k->pan_mode = step_index(tone_param(e, tone, TP_PAN_MODE), 4, PAN_FIXED);
+    k->pan = 2.0f * (tone_param(e, tone, TP_PAN) - 0.5f);
+    k->pan_kf = PKF[step_index(tone_param(e, tone, TP_PAN_KF), 15, 7)] / 100.0f;
+    k->patch_pan = 2.0f * (e->params[CP_PATCH_PAN] - 0.5f);
+}
+
 /* Key bias as a gain: BIAS LEVEL steps of 1.5 dB per octave away from the
  * bias point on the chosen side, within -60 .. +12 dB. */
-static float bias_gain(const kv_engine *e, kv_tone *t, int tone, int note)
+static float bias_gain(const kv_tone_terms *k, kv_tone *t, int note)
 {
-    float point = floorf(127.0f * tone_param(e, tone, TP_BIAS_POINT) + 0.5f);
-    float octaves = ((float)note - point) / 12.0f;
+    float octaves = ((float)note - k->bias_point) / 12.0f;
     float kept;
-    switch (step_index(tone_param(e, tone, TP_BIAS_DIR), 3, BIAS_UPPER)) {
+    switch (k->bias_dir) {
     case BIAS_LOWER: kept = octaves < 0.0f ? -octaves : 0.0f; break;
     case BIAS_UPPER: kept = octaves > 0.0f ? octaves : 0.0f; break;
     default: kept = fabsf(octaves); break;
     }
-    int steps = step_index(tone_param(e, tone, TP_BIAS_LEVEL), 21, 10) - 10;
+    int steps = k->bias_steps;
     if (!(kept > 0.0f) || steps == 0)
         return 1.0f;
     float db = fmaxf(-60.0f, fminf(12.0f, 1.5f * (float)steps * kept));
     return memo_call(&t->memo[MEMO_BIAS], db_gain, db);
 }
 
-void tone_amp(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
+void tone_amp(kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m)
 {
     kv_tone *t = &v->tones[tone];
-    float level = tone_param(e, tone, TP_TVA_LEVEL);
     if (!memo_holds(&t->memo[MEMO_AMP], t->aenv.value))
         memo_keep(&t->memo[MEMO_AMP], t->aenv.value, env_gain(t->aenv.value), 0.0f);
-    float g = level * level * t->memo[MEMO_AMP].value[0]
-            * velo_sens(tone_param(e, tone, TP_TVA_VELO), m->vc)
-            * fmaxf(0.0f, m->level) * t->velo_level * t->level_scale
-            * bias_gain(e, t, tone, v->note);
-    for (int j = 0; j < 2; j++) {
-        float depth = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_TVA) - 0.5f);
-        g *= fmaxf(0.0f, 1.0f + 0.9f * (depth + m->a_lfo[j]) * m->lfo[j]);
-    }
+    float g = k->level * t->memo[MEMO_AMP].value[0] * velo_sens(k->tva_velo, m->vc)
+            * fmaxf(0.0f, m->level) * t->velo_level * t->level_scale * bias_gain(k, t, v->note);
+    for (int j = 0; j < 2; j++)
+        g *= fmaxf(0.0f, 1.0f + 0.9f * (k->lfo_tva[j] + m->a_lfo[j]) * m->lfo[j]);
     float wobble = v->wobble_from + (v->wobble_to - v->wobble_from) * v->drift_phase;
-    g *= 1.0f + 0.13f * e->params[CP_ANALOG_FEEL] * wobble;
+    g *= 1.0f + k->wobble_depth * wobble;
     if (!(g == g))
         g = 0.0f;
     t->amp_prev = t->amp;
@@ -71,14 +82,13 @@ void tone_amp(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
     t->level = g;
 }
 
-void tone_pan(kv_engine *e, kv_voice *v, int tone)
+void tone_pan(kv_voice *v, int tone, const kv_tone_terms *k)
 {
     kv_tone *t = &v->tones[tone];
-    int mode = step_index(tone_param(e, tone, TP_PAN_MODE), 4, PAN_FIXED);
-    float s = mode == PAN_FIXED ? 2.0f * (tone_param(e, tone, TP_PAN) - 0.5f) : t->pan_offset;
+    float s = k->pan_mode == PAN_FIXED ? k->pan : t->pan_offset;
     /* At +100 % the position crosses fully over 32 semitones either side of E4. */
-    s += PKF[step_index(tone_param(e, tone, TP_PAN_KF), 15, 7)] / 100.0f * ((float)v->note - 64.0f) / 32.0f;
-    s += 2.0f * (e->params[CP_PATCH_PAN] - 0.5f);
+    s += k->pan_kf * ((float)v->note - 64.0f) / 32.0f;
+    s += k->patch_pan;
     s = fmaxf(-1.0f, fminf(1.0f, s));
     /* Equal power, 1 on both sides at the centre. */
     if (!memo_holds(&t->memo[MEMO_PAN], s)) {

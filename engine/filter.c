@@ -42,21 +42,29 @@ float tvf(kv_tone *t, int mode, float g, float x)
     return x;
 }
 
-void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
+/* Filter units: a tenth of an octave above 20 Hz. */
+void filter_terms(const kv_engine *e, int tone, kv_tone_terms *k)
+{
+    k->cutoff = 100.0f * tone_param(e, tone, TP_CUTOFF);
+    k->cutoff_kf = 10.0f * (2.5f * tone_param(e, tone, TP_CUTOFF_KF) - 1.0f);
+    k->fenv_depth = 200.0f * (tone_param(e, tone, TP_FENV_DEPTH) - 0.5f);
+    k->fenv_velo = tone_param(e, tone, TP_FENV_VELO);
+    k->brightness = 50.0f * (e->brightness - 0.5f);
+    k->drift_depth = 1.2f * e->params[CP_ANALOG_FEEL];
+    k->resonance = tone_param(e, tone, TP_RESONANCE);
+    for (int j = 0; j < 2; j++)
+        k->lfo_tvf[j] = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_TVF) - 0.5f);
+}
+
+void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m)
 {
     kv_tone *t = &v->tones[tone];
     float rate = e->internal_rate;
-    float feel = e->params[CP_ANALOG_FEEL];
-    /* Filter units: a tenth of an octave above 20 Hz. */
-    float u = 100.0f * tone_param(e, tone, TP_CUTOFF)
-            + 10.0f * (2.5f * tone_param(e, tone, TP_CUTOFF_KF) - 1.0f) * (v->glide_pitch - 60.0f) / 12.0f
-            + 200.0f * (tone_param(e, tone, TP_FENV_DEPTH) - 0.5f) * t->fenv.value
-                * velo_sens(tone_param(e, tone, TP_FENV_VELO), m->vc)
-            + m->cut + 50.0f * (e->brightness - 0.5f) + 1.2f * feel * voice_drift(v);
-    for (int j = 0; j < 2; j++) {
-        float depth = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_TVF) - 0.5f);
-        u += 30.0f * (m->f_lfo[j] + depth) * m->lfo[j];   /* +-3 octaves */
-    }
+    float u = k->cutoff + k->cutoff_kf * (v->glide_pitch - 60.0f) / 12.0f
+            + k->fenv_depth * t->fenv.value * velo_sens(k->fenv_velo, m->vc)
+            + m->cut + k->brightness + k->drift_depth * voice_drift(v);
+    for (int j = 0; j < 2; j++)
+        u += 30.0f * (m->f_lfo[j] + k->lfo_tvf[j]) * m->lfo[j];   /* +-3 octaves */
     /* Above 0.45 of the rate the coefficient would run away (low host rates). */
     if (!memo_holds(&t->memo[MEMO_CUT], u)) {
         float top = fminf(21000.0f, 0.45f * rate);
@@ -67,7 +75,7 @@ void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
     t->cut_prev = t->cut > 0.0f ? t->cut : c;
     t->cut = c;
 
-    float r = fmaxf(0.0f, fminf(1.0f, tone_param(e, tone, TP_RESONANCE) + m->res));
+    float r = fmaxf(0.0f, fminf(1.0f, k->resonance + m->res));
     if (!memo_holds(&t->memo[MEMO_DAMP], r))
         memo_keep(&t->memo[MEMO_DAMP], r, (1.0f - 0.975f * powf(r, 0.8f)) * KV_BUTTERWORTH_DAMPING, 0.0f);
     t->damping = t->memo[MEMO_DAMP].value[0];

@@ -75,14 +75,22 @@ static float delay_and_fade(float y, float time, float delay, float fade)
     return y;
 }
 
-float lfo_step(kv_engine *e, kv_tone *t, int tone, int which, int n, float hz)
+void lfo_terms(const kv_engine *e, int tone, kv_tone_terms *k)
+{
+    for (int which = 0; which < 2; which++) {
+        float d = lfo_param(e, tone, which, LFO_DELAY);
+        k->lfo_delay[which] = d > 0.0f ? 10.0f * d * d * d : 0.0f;
+        float g = 2.0f * (lfo_param(e, tone, which, LFO_FADE) - 0.5f);
+        k->lfo_fade[which] = 10.0f * g * fabsf(g);
+        k->lfo_shape[which] = choice_index(lfo_param(e, tone, which, LFO_WAVEFORM), LFO_SHAPES, LFO_RND);
+        k->lfo_offset[which] = step_index(lfo_param(e, tone, which, LFO_OFFSET), 3, OFFSET_NONE);
+    }
+}
+
+float lfo_step(kv_engine *e, kv_tone *t, const kv_tone_terms *k, int which, int n, float hz)
 {
     kv_lfo *l = &t->lfo[which];
     float dt = (float)n / e->internal_rate;
-    float d = lfo_param(e, tone, which, LFO_DELAY);
-    float delay = d > 0.0f ? 10.0f * d * d * d : 0.0f;
-    float g = 2.0f * (lfo_param(e, tone, which, LFO_FADE) - 0.5f);
-    float fade = 10.0f * g * fabsf(g);
 
     l->time += dt;
     float old = l->phase;
@@ -105,11 +113,11 @@ float lfo_step(kv_engine *e, kv_tone *t, int tone, int which, int n, float hz)
     }
     l->phase = p;
 
-    float y = shape(l, choice_index(lfo_param(e, tone, which, LFO_WAVEFORM), LFO_SHAPES, LFO_RND), p);
-    switch (step_index(lfo_param(e, tone, which, LFO_OFFSET), 3, OFFSET_NONE)) {
+    float y = shape(l, k->lfo_shape[which], p);
+    switch (k->lfo_offset[which]) {
     case OFFSET_PLUS: y = y * 0.5f + 0.5f; break;
     case OFFSET_MINUS: y = y * 0.5f - 0.5f; break;
     default: break;
     }
-    return delay_and_fade(y, l->time, delay, fade);
+    return delay_and_fade(y, l->time, k->lfo_delay[which], k->lfo_fade[which]);
 }

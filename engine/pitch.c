@@ -64,31 +64,42 @@ static float penv_semitones(float e)
     return e >= 0.0f ? 12.0f * powf(e, 1.7f) : -36.0f * powf(-e, 2.3f);
 }
 
-float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_mods *m)
+void pitch_terms(const kv_engine *e, int tone, kv_tone_terms *k)
 {
-    kv_tone *t = &v->tones[tone];
     const float *cp = e->params;
-    float rate = e->internal_rate;
-    float key_follow = KV_PKF[step_index(tone_param(e, tone, TP_PITCH_KF), 17, 12)];
-
-    float p = (v->glide_pitch - 60.0f) * key_follow / 100.0f + 60.0f + coarse(e, tone)
-            + (tone_param(e, tone, TP_FINE) - 0.5f) + t->pitch_random / 100.0f
-            + (cp[KV_P_MASTER_TUNE] - 0.5f) + t->attack_pitch;
-    if (tone_wave(e, tone)->family == KV_FAM_ANALOG)
-        p += 0.035f * tone_walk(t);
-    if (switch_on(tone_param(e, tone, TP_BENDER))) {
-        float b = e->bend;
-        p += b * (b >= 0.0f ? nearest(12.0f * cp[CP_BEND_UP]) : nearest(48.0f * cp[CP_BEND_DOWN]));
-    }
-    float depth = (float)(step_index(tone_param(e, tone, TP_PENV_DEPTH), 25, 12) - 12) / 12.0f;
-    if (depth != 0.0f)   /* the powers cost more than the rest of the pitch */
-        p += depth * velo_sens(tone_param(e, tone, TP_PENV_VELO), m->vc) * penv_semitones(t->penv.value);
-    p += m->pitch;
+    k->key_follow = KV_PKF[step_index(tone_param(e, tone, TP_PITCH_KF), 17, 12)];
+    k->coarse = coarse(e, tone);
+    k->fine = tone_param(e, tone, TP_FINE) - 0.5f;
+    k->tune = cp[KV_P_MASTER_TUNE] - 0.5f;
+    k->walks = tone_wave(e, tone)->family == KV_FAM_ANALOG;
+    k->bender = switch_on(tone_param(e, tone, TP_BENDER));
+    k->bend_range = e->bend >= 0.0f ? nearest(12.0f * cp[CP_BEND_UP]) : nearest(48.0f * cp[CP_BEND_DOWN]);
+    k->penv_depth = (float)(step_index(tone_param(e, tone, TP_PENV_DEPTH), 25, 12) - 12) / 12.0f;
+    k->penv_velo = tone_param(e, tone, TP_PENV_VELO);
     for (int j = 0; j < 2; j++) {
         float a = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_PITCH) - 0.5f);
-        p += (12.0f * a * fabsf(a) + 2.0f * m->p_lfo[j]) * m->lfo[j];
+        k->lfo_pitch[j] = 12.0f * a * fabsf(a);
     }
-    p += (0.05f * t->analog_random + 0.14f * voice_drift(v)) * cp[CP_ANALOG_FEEL];
+    k->feel = cp[CP_ANALOG_FEEL];
+}
+
+float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m)
+{
+    kv_tone *t = &v->tones[tone];
+    float rate = e->internal_rate;
+
+    float p = (v->glide_pitch - 60.0f) * k->key_follow / 100.0f + 60.0f + k->coarse + k->fine
+            + t->pitch_random / 100.0f + k->tune + t->attack_pitch;
+    if (k->walks)
+        p += 0.035f * tone_walk(t);
+    if (k->bender)
+        p += e->bend * k->bend_range;
+    if (k->penv_depth != 0.0f)   /* the powers cost more than the rest of the pitch */
+        p += k->penv_depth * velo_sens(k->penv_velo, m->vc) * penv_semitones(t->penv.value);
+    p += m->pitch;
+    for (int j = 0; j < 2; j++)
+        p += (k->lfo_pitch[j] + 2.0f * m->p_lfo[j]) * m->lfo[j];
+    p += (0.05f * t->analog_random + 0.14f * voice_drift(v)) * k->feel;
 
     if (!memo_holds(&t->memo[MEMO_PITCH], p)) {
         /* fmaxf first: a pitch that is not a number plays at the floor. */

@@ -32,8 +32,17 @@ static void release_envelopes(kv_tone *t, const float times[3][4], const float l
     env_release(&t->aenv, times[ENV_TVA], levels[ENV_TVA], rate);
 }
 
+void tone_terms(const kv_engine *e, int tone, kv_tone_terms *k)
+{
+    pitch_terms(e, tone, k);
+    filter_terms(e, tone, k);
+    amp_terms(e, tone, k);
+    lfo_terms(e, tone, k);
+}
+
 void tone_shared(const kv_engine *e, int tone, kv_tone_shared *s)
 {
+    tone_terms(e, tone, &s->terms);
     routes_sum(e, tone, &s->routes);
     for (int j = 0; j < 2; j++)
         s->lfo_hz[j] = lfo_rate(e, tone, j);
@@ -60,8 +69,9 @@ void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shar
     }
 
     kv_mods mods = shared->routes;
-    mods.lfo[0] = lfo_step(e, t, tone, 0, m, mods.rate_mul[0] * shared->lfo_hz[0]);
-    mods.lfo[1] = lfo_step(e, t, tone, 1, m, mods.rate_mul[1] * shared->lfo_hz[1]);
+    const kv_tone_terms *k = &shared->terms;
+    mods.lfo[0] = lfo_step(e, t, k, 0, m, mods.rate_mul[0] * shared->lfo_hz[0]);
+    mods.lfo[1] = lfo_step(e, t, k, 1, m, mods.rate_mul[1] * shared->lfo_hz[1]);
     mods.vc = tone_vcurve_kept(e, t, tone, v->velocity);
 
     float times[3][4], levels[3][4];
@@ -87,10 +97,10 @@ void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shar
 
     const kv_wave *w = shared->wave;
     wave_decay(t, w, dt);
-    float f = tone_pitch(e, v, tone, &mods);
-    tone_cutoff(e, v, tone, &mods);
-    tone_amp(e, v, tone, &mods);
-    tone_pan(e, v, tone);
+    float f = tone_pitch(e, v, tone, k, &mods);
+    tone_cutoff(e, v, tone, k, &mods);
+    tone_amp(v, tone, k, &mods);
+    tone_pan(v, tone, k);
     wave_control(t, w, f, dt, rate);
 }
 

@@ -58,10 +58,50 @@ typedef struct kv_mods {
     float vc;           /* the curved velocity */
 } kv_mods;
 
+/* A tone's parameters as its control updates read them, worked out once per
+ * render call, where parameters and controllers hold still. */
+typedef struct kv_tone_terms {
+    /* pitch (pitch.c) */
+    float key_follow;       /* percent */
+    float coarse;           /* semitones */
+    float fine, tune;       /* PITCH FINE and MASTER TUNE less 0.5, semitones */
+    int walks;              /* an analog wave: its slow walk moves the pitch */
+    int bender;
+    float bend_range;       /* semitones at full bend, on the bend's side */
+    float penv_depth;       /* -1..1 */
+    float penv_velo;
+    float lfo_pitch[2];     /* semitones at full LFO output */
+    float feel;             /* ANALOG FEEL */
+    /* filter (filter.c) */
+    float cutoff;           /* filter units */
+    float cutoff_kf;        /* filter units per octave from C4 */
+    float fenv_depth;       /* filter units at full envelope */
+    float fenv_velo;
+    float brightness;       /* filter units */
+    float drift_depth;      /* filter units at full drift */
+    float resonance;
+    float lfo_tvf[2];       /* -1..1 */
+    /* amplifier and pan (amp.c) */
+    float level;            /* TVA LEVEL squared */
+    float tva_velo;
+    float bias_point;       /* note */
+    int bias_dir, bias_steps;
+    float lfo_tva[2];       /* -1..1 */
+    float wobble_depth;
+    int pan_mode;
+    float pan;              /* the fixed position, -1..1 */
+    float pan_kf;           /* PAN KEY FOLLOW as a fraction */
+    float patch_pan;        /* -1..1 */
+    /* LFOs (lfo.c) */
+    float lfo_delay[2], lfo_fade[2];   /* seconds; a negative fade fades out */
+    int lfo_shape[2], lfo_offset[2];
+} kv_tone_terms;
+
 /* What every voice's copy of a tone shares through a render call, where
  * parameters and controllers hold still: the routings' sums, the LFO
- * rates, the wave and the envelopes' levels. */
+ * rates, the wave, the envelopes' levels and the parameter terms. */
 typedef struct kv_tone_shared {
+    kv_tone_terms terms;
     kv_mods routes;
     float lfo_hz[2];
     const kv_wave *wave;
@@ -96,13 +136,15 @@ void env_release(kv_env *env, const float times[4], const float levels[4], float
 
 /* LFOs (lfo.c) */
 float lfo_rate(const kv_engine *e, int tone, int which);   /* Hz */
+void lfo_terms(const kv_engine *e, int tone, kv_tone_terms *k);
 void lfo_start(kv_engine *e, kv_voice *v, int tone, int which);
 /* n samples of an LFO at hz (its rate times its routings' multiplier). */
-float lfo_step(kv_engine *e, kv_tone *t, int tone, int which, int n, float hz);
+float lfo_step(kv_engine *e, kv_tone *t, const kv_tone_terms *k, int which, int n, float hz);
 
 /* Tone start and pitch (pitch.c) */
 void tone_fire(kv_engine *e, kv_voice *v, int tone, int legato);
-float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_mods *m);
+void pitch_terms(const kv_engine *e, int tone, kv_tone_terms *k);
+float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m);
 float voice_drift(const kv_voice *v);
 
 /* Controller routings (routing.c) */
@@ -116,13 +158,16 @@ void tvf_run(kv_tone *t, int mode, float *x, int m);
 /* tvf_run of two tones at once, each in place. */
 void tvf_run2(kv_tone *a, int mode_a, float *xa, kv_tone *b, int mode_b, float *xb, int m);
 int tone_filter_mode(const kv_engine *e, int tone);
-void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_mods *m);
+void filter_terms(const kv_engine *e, int tone, kv_tone_terms *k);
+void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m);
 
 /* Amplifier and pan (amp.c) */
-void tone_amp(kv_engine *e, kv_voice *v, int tone, const kv_mods *m);
-void tone_pan(kv_engine *e, kv_voice *v, int tone);
+void amp_terms(const kv_engine *e, int tone, kv_tone_terms *k);
+void tone_amp(kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m);
+void tone_pan(kv_voice *v, int tone, const kv_tone_terms *k);
 
 /* Voice rendering (render.c) */
+void tone_terms(const kv_engine *e, int tone, kv_tone_terms *k);
 void tone_shared(const kv_engine *e, int tone, kv_tone_shared *s);
 void tone_control(kv_engine *e, kv_voice *v, int tone, int m, const kv_tone_shared *shared);
 void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m);

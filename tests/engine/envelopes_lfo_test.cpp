@@ -159,7 +159,9 @@ struct LfoFixture {
     kv_tone *tone() { return &e->voices[0].tones[0]; }
     float step(int which = 0, float mul = 1.0f)
     {
-        return lfo_step(e.get(), tone(), 0, which, KV_SLICE, mul * lfo_rate(e.get(), 0, which));
+        kv_tone_terms k;
+        tone_terms(e.get(), 0, &k);
+        return lfo_step(e.get(), tone(), &k, which, KV_SLICE, mul * lfo_rate(e.get(), 0, which));
     }
 };
 

@@ -19,6 +19,12 @@ struct ToneFixture {
     kv_tone *t() { return &e->voices[0].tones[0]; }
     void tone(int row, float value) { set_tone(e.get(), 0, row, value); }
     void common(int index, float value) { kv_set_param(e.get(), index, value); }
+    kv_tone_terms terms()
+    {
+        kv_tone_terms k;
+        tone_terms(e.get(), 0, &k);
+        return k;
+    }
     kv_mods mods()
     {
         kv_mods m;
@@ -30,20 +36,28 @@ struct ToneFixture {
     float pitch_hz()
     {
         kv_mods m = mods();
-        return tone_pitch(e.get(), v(), 0, &m);
+        kv_tone_terms k = terms();
+        return tone_pitch(e.get(), v(), 0, &k, &m);
     }
     float cutoff_hz()
     {
         kv_mods m = mods();
-        tone_cutoff(e.get(), v(), 0, &m);
+        kv_tone_terms k = terms();
+        tone_cutoff(e.get(), v(), 0, &k, &m);
         return (float)(std::atan(t()->cut) * e->internal_rate / KV_PI);
+    }
+    void pan()
+    {
+        kv_tone_terms k = terms();
+        tone_pan(v(), 0, &k);
     }
     float amp(float env = 1.0f, float lfo1 = 0.0f)
     {
         kv_mods m = mods();
         m.lfo[0] = lfo1;
         t()->aenv.value = env;
-        tone_amp(e.get(), v(), 0, &m);
+        kv_tone_terms k = terms();
+        tone_amp(v(), 0, &k, &m);
         return t()->amp;
     }
 };
@@ -357,7 +371,7 @@ TEST(Pan, KeyFollowCrossesOverThirtyTwoSemitonesEachSide)
         ToneFixture f;
         f.tone(TP_PAN_KF, 14);   // +100
         f.play(c.note);
-        tone_pan(f.e.get(), f.v(), 0);
+        f.pan();
         EXPECT_NEAR(f.t()->pan_left, c.left, 1e-4f) << "note " << c.note;
         EXPECT_NEAR(f.t()->pan_right, c.right, 1e-4f) << "note " << c.note;
     }
@@ -368,16 +382,16 @@ TEST(Pan, PatchPanAndRandomPositionsAddToTheKeyPosition)
     ToneFixture f;
     f.common(CP_PATCH_PAN, 1);
     f.play(64);
-    tone_pan(f.e.get(), f.v(), 0);
+    f.pan();
     EXPECT_NEAR(f.t()->pan_right, 1.4142f, 1e-4f);
     f.common(CP_PATCH_PAN, 0.5f);
     f.tone(TP_PAN_MODE, 1);
     f.t()->pan_offset = -1;
-    tone_pan(f.e.get(), f.v(), 0);
+    f.pan();
     EXPECT_NEAR(f.t()->pan_left, 1.4142f, 1e-4f) << "RND uses the note's drawn position";
     f.tone(TP_PAN_KF, 99);   // out of the table: clamped to +100
     f.tone(TP_PAN_MODE, 0);
-    tone_pan(f.e.get(), f.v(), 0);
+    f.pan();
     EXPECT_NEAR(f.t()->pan_left, 1.0f, 1e-4f);
 }
 
