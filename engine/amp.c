@@ -1,6 +1,7 @@
 /* The amplifier of a tone (level, velocity, envelope curve, key bias,
  * tremolo, analog wobble, controller level) and its pan gains. */
 #include "voices.h"
+#include "clamp.h"
 #include "memo.h"
 #include "param_read.h"
 
@@ -70,9 +71,9 @@ void tone_amp(kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m)
     if (!memo_holds(&t->memo[MEMO_AMP], t->aenv.value))
         memo_keep(&t->memo[MEMO_AMP], t->aenv.value, env_gain(t->aenv.value), 0.0f);
     float g = k->level * t->memo[MEMO_AMP].value[0] * velo_sens(k->tva_velo, m->vc)
-            * fmaxf(0.0f, m->level) * t->velo_level * t->level_scale * bias_gain(k, t, v->note);
+            * fmaxf_inline(0.0f, m->level) * t->velo_level * t->level_scale * bias_gain(k, t, v->note);
     for (int j = 0; j < 2; j++)
-        g *= fmaxf(0.0f, 1.0f + 0.9f * (k->lfo_tva[j] + m->a_lfo[j]) * m->lfo[j]);
+        g *= fmaxf_inline(0.0f, 1.0f + 0.9f * (k->lfo_tva[j] + m->a_lfo[j]) * m->lfo[j]);
     float wobble = v->wobble_from + (v->wobble_to - v->wobble_from) * v->drift_phase;
     g *= 1.0f + k->wobble_depth * wobble;
     if (!(g == g))
@@ -89,7 +90,7 @@ void tone_pan(kv_voice *v, int tone, const kv_tone_terms *k)
     /* At +100 % the position crosses fully over 32 semitones either side of E4. */
     s += k->pan_kf * ((float)v->note - 64.0f) / 32.0f;
     s += k->patch_pan;
-    s = fmaxf(-1.0f, fminf(1.0f, s));
+    s = fmaxf_inline(-1.0f, fminf_inline(1.0f, s));
     /* Equal power, 1 on both sides at the centre. */
     if (!memo_holds(&t->memo[MEMO_PAN], s)) {
         float angle = (s + 1.0f) * (float)KV_PI / 4.0f;

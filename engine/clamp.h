@@ -21,6 +21,21 @@ static inline float minf(float a, float b)
     return b < a ? b : a;
 }
 
+/* fmaxf and fminf by comparisons, for control updates that ask them several
+ * times each: the larger (smaller) of two numbers, and the number when the
+ * other is not one, as the library gives them. A tie of zeros gives the
+ * second; the library leaves that sign open (the compiler may swap its
+ * arguments). */
+static inline float fmaxf_inline(float a, float b)
+{
+    return a > b || b != b ? a : b;
+}
+
+static inline float fminf_inline(float a, float b)
+{
+    return a < b || b != b ? a : b;
+}
+
 static inline int clampi(int x, int lo, int hi)
 {
     return x < lo ? lo : x > hi ? hi : x;

@@ -56,12 +56,6 @@ float tone_vcurve_kept(const kv_engine *e, kv_tone *t, int tone, float velocity)
     return m->value[0];
 }
 
-float velo_sens(float sens, float vc)
-{
-    float s = 2.0f * (sens - 0.5f);
-    return s >= 0.0f ? (1.0f - s) + 1.1f * s * vc : 1.0f + s * vc;
-}
-
 /* Seconds for a time parameter: 30 p^3.6 + 1.5 ms, 0 at p = 0. */
 static float time_of(float p)
 {
@@ -105,11 +99,6 @@ float penv_start(const kv_engine *e, int tone)
 static float segment_inc(float time, float rate)
 {
     return time > 0.0f ? 1.0f / (time * rate) : 2.0f;
-}
-
-int env_segment_ends(const kv_env *env, int n)
-{
-    return env->stage < ENV_SUSTAIN && env->phase + (float)n * env->inc >= 1.0f;
 }
 
 float env_run(kv_env *env, const float times[4], const float levels[4], int n, float rate)

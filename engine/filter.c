@@ -1,6 +1,7 @@
 /* The time-variant filter of a tone: its cutoff and damping per update, and
  * runs of its per-sample work (tone_lanes.c) for one or two tones. */
 #include "voices.h"
+#include "clamp.h"
 #include "memo.h"
 #include "param_read.h"
 
@@ -75,7 +76,7 @@ void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_tone_terms *k, co
     t->cut_prev = t->cut > 0.0f ? t->cut : c;
     t->cut = c;
 
-    float r = fmaxf(0.0f, fminf(1.0f, k->resonance + m->res));
+    float r = fmaxf_inline(0.0f, fminf_inline(1.0f, k->resonance + m->res));
     if (!memo_holds(&t->memo[MEMO_DAMP], r))
         memo_keep(&t->memo[MEMO_DAMP], r, (1.0f - 0.975f * powf(r, 0.8f)) * KV_BUTTERWORTH_DAMPING, 0.0f);
     t->damping = t->memo[MEMO_DAMP].value[0];

@@ -7,6 +7,7 @@
 #include <math.h>
 #include <stddef.h>
 #include "band_pass.h"
+#include "clamp.h"
 #include "memo.h"
 #include "phase.h"
 #include "rng.h"
@@ -31,11 +32,6 @@ const float ATTACKS[KV_NATTACKS][7] = {
     { 0.12f, 1800, 0, 1.2f, 0.04f, -0.2f, 0.05f },   /* reeds */
     { 0.2f, 7000, 0, 0.8f, 0.004f, 0,    0    },      /* mallets, bells, glass */
 };
-
-const float *wave_attack(const kv_wave *w)
-{
-    return w->attack < KV_NATTACKS ? ATTACKS[w->attack] : NULL;
-}
 
 /* Breath noise of the wavetable family: a band at 2600 Hz. */
 #define BREATH_HZ 2600.0f
@@ -263,7 +259,7 @@ void wave_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float
  * anything else is held to 0..1 s. */
 static float period(float dt)
 {
-    return fminf(fmaxf(dt, 0.0f), 1.0f);
+    return fminf_inline(fmaxf_inline(dt, 0.0f), 1.0f);
 }
 
 void wave_decay(kv_tone *t, const kv_wave *w, float dt)
@@ -272,7 +268,7 @@ void wave_decay(kv_tone *t, const kv_wave *w, float dt)
     const float *a = wave_attack(w);
     /* The factors repeat while the control period does: kept in memos. */
     if (a != NULL && a[ATK_LEVEL] > 0.0f)
-        t->attack_level *= memo_call(&t->memo[MEMO_ATTACK_FALL], expf, -dt / fmaxf(a[ATK_DECAY], 0.001f));
+        t->attack_level *= memo_call(&t->memo[MEMO_ATTACK_FALL], expf, -dt / fmaxf_inline(a[ATK_DECAY], 0.001f));
     if (a != NULL && a[ATK_PITCH_DECAY] > 0.0f)
         t->attack_pitch *= memo_call(&t->memo[MEMO_ATTACK_BEND], expf, -dt / a[ATK_PITCH_DECAY]);
 
@@ -295,7 +291,7 @@ void wave_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate
 {
     dt = period(dt);
     if (w->family == KV_FAM_FM) {
-        float v = fmaxf(w->p3, 0.01f);
+        float v = fmaxf_inline(w->p3, 0.01f);
         t->fm_index *= memo_call(&t->memo[MEMO_FM_FALL], expf, -dt / v);
         t->fm_index2 *= memo_call(&t->memo[MEMO_FM2_FALL], expf, -dt / (0.05f * v + 0.01f));
     }
@@ -303,7 +299,7 @@ void wave_control(kv_tone *t, const kv_wave *w, float freq, float dt, float rate
     const float *a = wave_attack(w);
     if (a != NULL && a[ATK_LEVEL] > 0.0f) {
         float f = a[ATK_HZ] > 0.0f ? a[ATK_HZ] : a[ATK_MULT] * freq;
-        f = fminf(fmaxf(f, 40.0f), 0.4f * rate);
+        f = fminf_inline(fmaxf_inline(f, 40.0f), 0.4f * rate);
         t->attack_coef = memo_call(&t->memo[MEMO_ATTACK_BAND], tanf, (float)KV_PI * f / rate);
     }
     if (w->family == KV_FAM_NOISE)

@@ -1,6 +1,7 @@
 /* The two LFOs of a tone: eight waveforms, offset, delay and a signed fade
  * (positive fades in, negative fades out). */
 #include "voices.h"
+#include "clamp.h"
 #include "param_read.h"
 #include "rng.h"
 
@@ -52,7 +53,7 @@ static float shape(kv_lfo *l, int wave, float p)
     case LFO_SIN: return sinf(2.0f * (float)KV_PI * p);
     case LFO_SAW: return 2.0f * p - 1.0f;
     case LFO_SQU: return p < 0.5f ? 1.0f : -1.0f;
-    case LFO_TRP: return fmaxf(-1.0f, fminf(1.0f, 1.8f * triangle(p)));
+    case LFO_TRP: return fmaxf_inline(-1.0f, fminf_inline(1.0f, 1.8f * triangle(p)));
     case LFO_SH: return l->held;
     case LFO_CHS:
         l->chaos_out += 0.25f * ((2.0f * l->chaos_x - 1.0f) - l->chaos_out);

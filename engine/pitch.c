@@ -53,11 +53,6 @@ void tone_fire(kv_engine *e, kv_voice *v, int tone, int legato)
     lfo_start(e, v, tone, 1);
 }
 
-float voice_drift(const kv_voice *v)
-{
-    return v->drift_from + (v->drift_to - v->drift_from) * v->drift_phase;
-}
-
 /* Pitch envelope in semitones: up to 12 up, 36 down, curved. */
 static float penv_semitones(float e)
 {
