@@ -17,6 +17,10 @@ namespace
 constexpr float wearReach = 40.0f;     // how far handling wear fades out around its area
 constexpr float printReach = 2.2f;     // squared radii, in print sizes, beyond which a print is skipped
 constexpr float printEllipse = 1.2f;   // a print's outline in its own frame
+// The bump slope is taken over a whole device pixel, to the next column and
+// row; dividing the height step by 1/1.4 of a pixel keeps the grain as strong
+// as a slope over half a pixel would show it.
+constexpr float slopePerPixel = 1.4f;
 
 /** Everything one pixel's colour depends on; shared read-only by all bands. */
 struct CoatShader
@@ -26,6 +30,7 @@ struct CoatShader
     uint32_t seed;
     Light light;
     float lampDistance;
+    float slopeScale; // height step to slope, per device pixel
     const std::vector<juce::Rectangle<float>>& wear;
     const std::vector<Print>& prints;
 
@@ -79,28 +84,33 @@ struct CoatShader
     float rowY (int row) const { return ((float) row + 0.5f) / scale; }
 
     /** The noise fields of one row, each filled in its own plain loop over the
-        columns so that the compiler runs it in vector lanes. */
+        columns so that the compiler runs it in vector lanes. The height field
+        is kept for this row and the next one, one column wider than the row:
+        a pixel's slope comes from its right and lower neighbours, and the
+        next row's heights serve again as this row's when the band moves on. */
     struct RowNoise
     {
-        std::vector<float> height, heightRight, heightBelow, brush, tint;
+        std::vector<float> height, heightBelow, brush, tint;
 
         explicit RowNoise (int width)
-            : height ((size_t) width), heightRight ((size_t) width), heightBelow ((size_t) width),
-              brush ((size_t) width), tint ((size_t) width)
+            : height ((size_t) width + 1), heightBelow ((size_t) width + 1), brush ((size_t) width),
+              tint ((size_t) width)
         {
         }
     };
 
+    void fillHeights (int row, std::vector<float>& heights) const
+    {
+        const float py = rowY (row);
+        for (size_t i = 0; i < heights.size(); ++i)
+            heights[i] = heightField (columnX ((int) i), py);
+    }
+
     void fillRow (int row, RowNoise& n) const
     {
-        const int width = (int) n.height.size();
-        const float py = rowY (row), e = 0.5f / scale;
-        for (int i = 0; i < width; ++i)
-            n.height[(size_t) i] = heightField (columnX (i), py);
-        for (int i = 0; i < width; ++i)
-            n.heightRight[(size_t) i] = heightField (columnX (i) + e, py);
-        for (int i = 0; i < width; ++i)
-            n.heightBelow[(size_t) i] = heightField (columnX (i), py + e);
+        const int width = (int) n.brush.size();
+        const float py = rowY (row);
+        fillHeights (row + 1, n.heightBelow);
         for (int i = 0; i < width; ++i)
             n.brush[(size_t) i] = brushAt (columnX (i), py);
         for (int i = 0; i < width; ++i)
@@ -144,10 +154,9 @@ struct CoatShader
         const float m = wearAt (px, py);
         const float bump = 0.055f * (1.0f - 0.65f * m);
 
-        const float e = 0.5f / scale;
         const float h0 = noise.height[i];
-        const float u = -(noise.heightRight[i] - h0) / e * bump;
-        const float v = -(noise.heightBelow[i] - h0) / e * bump;
+        const float u = -(noise.height[i + 1] - h0) * slopeScale * bump;
+        const float v = -(noise.heightBelow[i] - h0) * slopeScale * bump;
         const Vec3 n = Vec3 { u, v, 1.0f }.normalised();
 
         const float gloss = glossOf (noise.brush[i], m);
@@ -198,6 +207,8 @@ void renderBand (const CoatShader& shader, const juce::Image::BitmapData& bitmap
                  const std::atomic<bool>* cancel)
 {
     CoatShader::RowNoise noise (bitmap.width);
+    if (first < end)
+        shader.fillHeights (first, noise.height);
     for (int row = first; row < end; ++row)
     {
         if (cancel != nullptr && cancel->load())
@@ -206,6 +217,7 @@ void renderBand (const CoatShader& shader, const juce::Image::BitmapData& bitmap
         auto* out = reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (row));
         for (int column = 0; column < bitmap.width; ++column)
             out[column] = shader.shade (column, row, noise);
+        std::swap (noise.height, noise.heightBelow);
     }
 }
 
@@ -267,7 +279,7 @@ juce::Image paint (int w, int h, float scale, juce::Colour base, uint32_t seed, 
     juce::Image image (juce::Image::RGB, width, height, false, juce::NativeImageType());
 
     const CoatShader shader { scale, (float) base.getRed(), (float) base.getGreen(), (float) base.getBlue(),
-                              seed, light, std::abs (light.lampHeight), wear, prints };
+                              seed, light, std::abs (light.lampHeight), slopePerPixel * scale, wear, prints };
 
     {
         const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
