@@ -1,4 +1,6 @@
+#include "art/CoarseFields.h"
 #include "art/Coats.h"
+#include "art/PowOfUnit.h"
 #include "art/Vnoise.h"
 #include "art_test_support.h"
 
@@ -50,6 +52,53 @@ TEST (ValueNoise, DependsOnTheSeed)
     for (float x = 0.5f; x < 20.0f; x += 1.0f)
         differing += kv_art::vnoise (x, 0.5f, 1) != kv_art::vnoise (x, 0.5f, 2) ? 1 : 0;
     EXPECT_GT (differing, 15);
+}
+
+TEST (PowOfUnit, FollowsThePowerFromZeroToJustAboveOne)
+{
+    // The highlight's exponents run from 7 to about 450, mostly just below 1.
+    for (double x : { 0.0, 1.0e-30, 1.0e-6, 0.01, 0.5, 0.70710677, 0.9, 0.99, 0.999, 0.99999, 1.0, 1.0000001 })
+        for (double p : { 7.0, 18.0, 108.0, 450.0 })
+        {
+            const double exact = std::pow (x, p);
+            EXPECT_NEAR (kv_art::powOfUnit ((float) x, (float) p), exact, 1.0e-7 + 1.0e-5 * exact)
+                << x << " to the " << p;
+        }
+}
+
+TEST (CoarseFields, BlendsTheLatticeWhateverOrderTheRowsComeIn)
+{
+    // Linear fields come out of a bilinear blend unchanged, so every pixel is
+    // known; rows asked one after another and in a jumbled order (as bands of
+    // different sizes ask them) must give the same values.
+    const auto linear = [] (float x, float y) { return kv_art::CoarseFields::Sample { x, y, 2 * x - 3 * y + 5 }; };
+    constexpr float scale = 1.5f;
+    constexpr int width = 31, rows = 21;
+    const auto rowOf = [] (kv_art::CoarseFields& fields, int row) {
+        std::vector<float> out (3 * width);
+        fields.row ((row + 0.5f) / scale, { out.data(), out.data() + width, out.data() + 2 * width });
+        return out;
+    };
+
+    kv_art::CoarseFields inOrder (linear, 2.0f, scale, width);
+    std::vector<std::vector<float>> expected;
+    for (int row = 0; row < rows; ++row)
+    {
+        expected.push_back (rowOf (inOrder, row));
+        const float y = (row + 0.5f) / scale;
+        for (int i = 0; i < width; ++i)
+        {
+            const float x = (i + 0.5f) / scale;
+            const auto* values = expected.back().data();
+            EXPECT_NEAR (values[i], x, 1.0e-4f) << "row " << row << " column " << i;
+            EXPECT_NEAR (values[width + i], y, 1.0e-4f) << "row " << row << " column " << i;
+            EXPECT_NEAR (values[2 * width + i], 2 * x - 3 * y + 5, 1.0e-3f) << "row " << row << " column " << i;
+        }
+    }
+
+    kv_art::CoarseFields jumbled (linear, 2.0f, scale, width);
+    for (int row : { 20, 3, 4, 5, 11, 0, 1, 19, 20, 7 })
+        EXPECT_EQ (rowOf (jumbled, row), expected[(size_t) row]) << "row " << row;
 }
 
 TEST (Coat, HasTheSizeOfItsDesignAreaAtThePixelScale)

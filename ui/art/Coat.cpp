@@ -1,6 +1,8 @@
 #include "Coat.h"
 
 #include "Bands.h"
+#include "CoarseFields.h"
+#include "PowOfUnit.h"
 #include "Vec3.h"
 #include "Vnoise.h"
 #include "Xorshift.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace kv_art
 {
@@ -21,6 +24,33 @@ constexpr float printEllipse = 1.2f;   // a print's outline in its own frame
 // row; dividing the height step by 1/1.4 of a pixel keeps the grain as strong
 // as a slope over half a pixel would show it.
 constexpr float slopePerPixel = 1.4f;
+// The brush, tint and wear noise change over tens of design units: sampled
+// every 2 units and blended, they stay within about 1% of the noise itself.
+constexpr float coarseSpacing = 2.0f;
+
+/** One band's working rows, a value per column, so that each step of the
+    shading is a plain loop over a row that the compiler runs in vector lanes.
+    The heights are kept for this row and the next one and reach one column
+    further right: a pixel's slope comes from its right and lower neighbours,
+    and the next row's heights serve again when the band moves on. */
+struct CoatRow
+{
+    std::vector<float> x;                    // each column's centre in design units
+    std::vector<float> height, heightBelow;  // one more column than the row
+    std::vector<float> brush, tint, wearNoise, wear, ridge, oil;
+    std::vector<float> red, green, blue;
+    std::vector<juce::uint8> levels;         // the rounded red, green and blue rows, one after the other
+
+    explicit CoatRow (int width)
+        : x ((size_t) width + 1), height (x.size()), heightBelow (x.size()), brush ((size_t) width),
+          tint (brush.size()), wearNoise (brush.size()), wear (brush.size()), ridge (brush.size()),
+          oil (brush.size()), red (brush.size()), green (brush.size()), blue (brush.size()),
+          levels (3 * brush.size())
+    {
+    }
+
+    int width() const { return (int) brush.size(); }
+};
 
 /** Everything one pixel's colour depends on; shared read-only by all bands. */
 struct CoatShader
@@ -41,26 +71,6 @@ struct CoatShader
              + 0.15f * vnoise (7.3f * x, 7.3f * y, seed + 17);
     }
 
-    /** Polish where hands touch the panel: 1 inside a wear area, fading to 0
-        at wearReach outside it, broken up by noise. */
-    float wearAt (float px, float py) const
-    {
-        float m = 0.0f;
-        for (const auto& r : wear)
-        {
-            const float dx = std::max ({ r.getX() - px, 0.0f, px - r.getRight() });
-            const float dy = std::max ({ r.getY() - py, 0.0f, py - r.getBottom() });
-            if (dx > wearReach || dy > wearReach)
-                continue;
-            const float q = std::sqrt (dx * dx + dy * dy) / wearReach;
-            if (q < 1.0f)
-                m = std::max (m, 1.0f - smoothstep (q));
-        }
-        if (m > 0.0f)
-            m *= 0.5f * vnoise (0.05f * px, 0.05f * py, seed + 5) + 0.25f * vnoise (0.2f * px, 0.2f * py, seed + 6);
-        return m;
-    }
-
     /** The brushed gloss pattern, along the direction (0.8, 0.6). */
     float brushAt (float px, float py) const
     {
@@ -71,132 +81,191 @@ struct CoatShader
                 + 0.2f * vnoise (0.083f * gx, 0.077f * gy + 3.1f, seed + 23) - 0.25f) / 0.55f;
     }
 
-    static float glossOf (float brush, float m)
-    {
-        const float c = brush;
-        const float g = c < 0.0f ? 0.3f : (c > 1.0f ? 0.9f : 0.3f + 0.6f * smoothstep (c));
-        return g + 0.5f * m;
-    }
-
     float tintAt (float px, float py) const { return vnoise (0.006f * px, 0.006f * py, seed + 3); }
 
-    float columnX (int column) const { return ((float) column + 0.5f) / scale; }
+    /** What breaks up the polish of handling wear. */
+    float wearNoiseAt (float px, float py) const
+    {
+        return 0.5f * vnoise (0.05f * px, 0.05f * py, seed + 5) + 0.25f * vnoise (0.2f * px, 0.2f * py, seed + 6);
+    }
+
+    CoarseFields::Sample slowFieldsAt (float px, float py) const
+    {
+        return { brushAt (px, py), tintAt (px, py), wearNoiseAt (px, py) };
+    }
+
     float rowY (int row) const { return ((float) row + 0.5f) / scale; }
 
-    /** The noise fields of one row, each filled in its own plain loop over the
-        columns so that the compiler runs it in vector lanes. The height field
-        is kept for this row and the next one, one column wider than the row:
-        a pixel's slope comes from its right and lower neighbours, and the
-        next row's heights serve again as this row's when the band moves on. */
-    struct RowNoise
+    /** The columns [first, end) whose centres may lie between left and right. */
+    std::pair<int, int> columnsBetween (float left, float right, int width) const
     {
-        std::vector<float> height, heightBelow, brush, tint;
+        const auto column = [&] (float x) { return std::clamp ((int) std::floor (x * scale), 0, width); };
+        return { column (left), std::min (column (right) + 1, width) };
+    }
 
-        explicit RowNoise (int width)
-            : height ((size_t) width + 1), heightBelow ((size_t) width + 1), brush ((size_t) width),
-              tint ((size_t) width)
-        {
-        }
-    };
-
-    void fillHeights (int row, std::vector<float>& heights) const
+    void fillHeights (int row, const std::vector<float>& x, std::vector<float>& heights) const
     {
         const float py = rowY (row);
         for (size_t i = 0; i < heights.size(); ++i)
-            heights[i] = heightField (columnX ((int) i), py);
+            heights[i] = heightField (x[i], py);
     }
 
-    void fillRow (int row, RowNoise& n) const
+    /** Polish where hands touch the panel: 1 inside a wear area, fading to 0
+        at wearReach outside it, broken up by noise. */
+    void fillWear (float py, CoatRow& row) const
     {
-        const int width = (int) n.brush.size();
-        const float py = rowY (row);
-        fillHeights (row + 1, n.heightBelow);
-        for (int i = 0; i < width; ++i)
-            n.brush[(size_t) i] = brushAt (columnX (i), py);
-        for (int i = 0; i < width; ++i)
-            n.tint[(size_t) i] = tintAt (columnX (i), py);
+        std::fill (row.wear.begin(), row.wear.end(), 0.0f);
+        for (const auto& r : wear)
+        {
+            const float dy = std::max ({ r.getY() - py, 0.0f, py - r.getBottom() });
+            if (dy > wearReach)
+                continue;
+            const auto [first, end] = columnsBetween (r.getX() - wearReach, r.getRight() + wearReach, row.width());
+            for (int i = first; i < end; ++i)
+            {
+                const float px = row.x[(size_t) i];
+                const float dx = std::max ({ r.getX() - px, 0.0f, px - r.getRight() });
+                const float q = std::min (std::sqrt (dx * dx + dy * dy) / wearReach, 1.0f);
+                row.wear[(size_t) i] = std::max (row.wear[(size_t) i], 1.0f - smoothstep (q));
+            }
+        }
+        for (size_t i = 0; i < row.wear.size(); ++i)
+            row.wear[i] *= row.wearNoise[i];
     }
 
-    /** The strongest fingerprint ridge and oil film at a point. */
-    void printsAt (float px, float py, float& ridge, float& oil) const
+    /** The strongest fingerprint ridge and oil film along a row. */
+    void fillPrints (float py, CoatRow& row) const
     {
-        ridge = 0.0f;
-        oil = 0.0f;
+        std::fill (row.ridge.begin(), row.ridge.end(), 0.0f);
+        std::fill (row.oil.begin(), row.oil.end(), 0.0f);
         for (const auto& p : prints)
         {
-            const float dx = px - p.x, dy = py - p.y;
-            if (dx * dx + dy * dy > printReach * p.size * p.size)
+            const float dy = py - p.y;
+            const float reach = printReach * p.size * p.size;
+            if (dy * dy > reach)
                 continue;
+            const float halfWidth = std::sqrt (reach - dy * dy);
             const float cs = std::cos (p.angle), sn = std::sin (p.angle);
-            const float pa = (dx * cs + dy * sn) / p.size;
-            const float pb = (dy * cs - dx * sn) / (1.3f * p.size);
-            const float inside = pa * pa + pb * pb;
-            if (inside > printEllipse)
-                continue;
-            const float t = (inside - 0.55f) / 0.6f;
-            const float fade = t < 0.0f ? 1.0f : (t > 1.0f ? 0.0f : 1.0f - smoothstep (t));
-            const float mask = (0.4f * vnoise (0.4f * px, 0.4f * py, p.seed) + 0.6f) * fade;
-            const float r = std::sqrt (0.8f * pb * pb + pa * pa);
-            const float phi = std::atan2 (pb, pa);
-            const float pattern = (0.5f * std::sin (0.3f * phi + 12.0f * r * p.size
-                                                    + 1.2f * vnoise (0.6f * px, 0.6f * py, p.seed + 1)) + 0.5f) * mask;
-            ridge = std::max (ridge, pattern);
-            oil = std::max (oil, 0.03f * mask);
+            const auto [first, end] = columnsBetween (p.x - halfWidth, p.x + halfWidth, row.width());
+            for (int i = first; i < end; ++i)
+            {
+                const float px = row.x[(size_t) i];
+                const float dx = px - p.x;
+                if (dx * dx + dy * dy > reach)
+                    continue;
+                const float pa = (dx * cs + dy * sn) / p.size;
+                const float pb = (dy * cs - dx * sn) / (1.3f * p.size);
+                const float inside = pa * pa + pb * pb;
+                if (inside > printEllipse)
+                    continue;
+                const float t = (inside - 0.55f) / 0.6f;
+                const float fade = t < 0.0f ? 1.0f : (t > 1.0f ? 0.0f : 1.0f - smoothstep (t));
+                const float mask = (0.4f * vnoise (0.4f * px, 0.4f * py, p.seed) + 0.6f) * fade;
+                const float r = std::sqrt (0.8f * pb * pb + pa * pa);
+                const float phi = std::atan2 (pb, pa);
+                const float pattern = (0.5f * std::sin (0.3f * phi + 12.0f * r * p.size
+                                                        + 1.2f * vnoise (0.6f * px, 0.6f * py, p.seed + 1)) + 0.5f) * mask;
+                row.ridge[(size_t) i] = std::max (row.ridge[(size_t) i], pattern);
+                row.oil[(size_t) i] = std::max (row.oil[(size_t) i], 0.03f * mask);
+            }
         }
     }
 
-    juce::PixelRGB shade (int column, int row, const RowNoise& noise) const
+    /** The lit colour of every pixel of a row, one branch-free loop. */
+    void shadeRow (float py, CoatRow& row) const
     {
-        const auto i = (size_t) column;
-        const float px = columnX (column);
-        const float py = rowY (row);
+        const float* __restrict x = row.x.data();
+        const float* __restrict height = row.height.data();
+        const float* __restrict below = row.heightBelow.data();
+        const float* __restrict wearOf = row.wear.data();
+        const float* __restrict brush = row.brush.data();
+        const float* __restrict tint = row.tint.data();
+        const float* __restrict ridgeOf = row.ridge.data();
+        const float* __restrict oilOf = row.oil.data();
+        float* __restrict outRed = row.red.data();
+        float* __restrict outGreen = row.green.data();
+        float* __restrict outBlue = row.blue.data();
 
-        const float m = wearAt (px, py);
-        const float bump = 0.055f * (1.0f - 0.65f * m);
+        const float lampDy = light.lampY - py, eyeDy = light.eyeY - py;
+        const float lampDistance2 = lampDistance * lampDistance;
+        for (int i = 0, width = row.width(); i < width; ++i)
+        {
+            const float m = wearOf[i];
+            const float bump = 0.055f * (1.0f - 0.65f * m) * slopeScale;
+            const float h0 = height[i];
+            const Vec3 n = Vec3 { -(height[i + 1] - h0) * bump, -(below[i] - h0) * bump, 1.0f }.unit();
 
-        const float h0 = noise.height[i];
-        const float u = -(noise.height[i + 1] - h0) * slopeScale * bump;
-        const float v = -(noise.heightBelow[i] - h0) * slopeScale * bump;
-        const Vec3 n = Vec3 { u, v, 1.0f }.normalised();
+            const float c = std::min (std::max (brush[i], 0.0f), 1.0f);
+            const float gloss = 0.3f + 0.6f * smoothstep (c) + 0.5f * m;
+            const float ridge = ridgeOf[i];
 
-        const float gloss = glossOf (noise.brush[i], m);
-        float ridge, oil;
-        printsAt (px, py, ridge, oil);
+            const Vec3 toLamp { light.lampX - x[i], lampDy, light.lampHeight };
+            const float d2 = toLamp.dot (toLamp);
+            const Vec3 l = toLamp * (1.0f / std::sqrt (d2));
+            const Vec3 eye = Vec3 { light.eyeX - x[i], eyeDy, light.eyeHeight }.unit();
+            const Vec3 half = (l + eye).unit();
+            const float attenuation = 0.35f + 0.65f * lampDistance2 / d2;
+            const float diffuse = std::max (0.0f, n.dot (l));
+            const float nh = std::max (0.0f, n.dot (half));
+            const float spec = powOfUnit (nh, 18.0f + 90.0f * gloss + 300.0f * ridge);
+            const float nh2 = nh * nh;
+            const float sheen = nh2 * nh2 * nh2 * nh;
 
-        const Vec3 toLamp { light.lampX - px, light.lampY - py, light.lampHeight };
-        const float d = toLamp.length();
-        const Vec3 l { toLamp.x / d, toLamp.y / d, toLamp.z / d };
-        const Vec3 eye = Vec3 { light.eyeX - px, light.eyeY - py, light.eyeHeight }.normalised();
-        const Vec3 half = (l + eye).normalised();
-        const float attenuation = 0.35f + 0.65f * lampDistance * lampDistance / (d * d);
-        const float diffuse = std::max (0.0f, n.dot (l));
-        const float nh = std::max (0.0f, n.dot (half));
-        const float spec = std::pow (nh, 18.0f + 90.0f * gloss + 300.0f * ridge);
-        const float nh2 = nh * nh;
-        const float sheen = nh2 * nh2 * nh2 * nh;
-
-        const float highlight = 255.0f * ((0.03f + 0.13f * gloss * gloss + 0.5f * ridge) * spec * attenuation
-                                          + 0.05f * sheen * attenuation);
-        const float s = (0.6f + 0.5f * diffuse * attenuation)
-                            * (1.0f - oil + 0.05f * (noise.tint[i] - 0.5f))
-                        + 0.04f * (h0 - 0.5f);
-
-        juce::PixelRGB pixel;
-        pixel.setARGB (255, channel (s * red + highlight), channel (s * green + 0.96f * highlight),
-                       channel (s * blue + 0.88f * highlight));
-        return pixel;
+            const float highlight = 255.0f * ((0.03f + 0.13f * gloss * gloss + 0.5f * ridge) * spec * attenuation
+                                              + 0.05f * sheen * attenuation);
+            const float s = (0.6f + 0.5f * diffuse * attenuation) * (1.0f - oilOf[i] + 0.05f * (tint[i] - 0.5f))
+                          + 0.04f * (h0 - 0.5f);
+            outRed[i] = s * red + highlight;
+            outGreen[i] = s * green + 0.96f * highlight;
+            outBlue[i] = s * blue + 0.88f * highlight;
+        }
     }
 
     /** A colour value rounded half away from zero into 0 to 255, exactly as
-        lroundf and a clamp would, without a library call per channel: a
-        float plus a half is exact in double, and truncation floors it. */
+        lroundf and a clamp would, in vector lanes: the fraction left after
+        truncation is exact, so comparing it with a half decides the rounding. */
     static juce::uint8 channel (float value)
     {
-        if (! (value > 0.0f))
-            return 0;
-        if (value >= 255.0f)
-            return 255;
-        return (juce::uint8) (int) ((double) value + 0.5);
+        const float level = std::min (std::max (0.0f, value), 255.0f); // NaN gives 0
+        const auto whole = (int) level;
+        return (juce::uint8) (whole + (level - (float) whole >= 0.5f ? 1 : 0));
+    }
+
+    /** The row's colours into the image's 3-byte pixels: each channel is
+        rounded in its own loop, which runs in vector lanes, and then the
+        three are interleaved. */
+    static void storeRow (CoatRow& row, juce::uint8* out)
+    {
+        const auto width = (size_t) row.width();
+        const auto round = [width] (const std::vector<float>& values, juce::uint8* __restrict levels) {
+            const float* __restrict v = values.data();
+            for (size_t i = 0; i < width; ++i)
+                levels[i] = channel (v[i]);
+        };
+        juce::uint8* red = row.levels.data();
+        juce::uint8* green = red + width;
+        juce::uint8* blue = green + width;
+        round (row.red, red);
+        round (row.green, green);
+        round (row.blue, blue);
+        for (size_t i = 0; i < width; ++i)
+        {
+            out[3 * i + juce::PixelRGB::indexR] = red[i];
+            out[3 * i + juce::PixelRGB::indexG] = green[i];
+            out[3 * i + juce::PixelRGB::indexB] = blue[i];
+        }
+    }
+
+    void renderRow (int rowIndex, CoatRow& row, CoarseFields& slow, juce::uint8* out) const
+    {
+        const float py = rowY (rowIndex);
+        fillHeights (rowIndex + 1, row.x, row.heightBelow);
+        slow.row (py, { row.brush.data(), row.tint.data(), row.wearNoise.data() });
+        fillWear (py, row);
+        fillPrints (py, row);
+        shadeRow (py, row);
+        storeRow (row, out);
+        std::swap (row.height, row.heightBelow);
     }
 };
 
@@ -206,18 +275,19 @@ struct CoatShader
 void renderBand (const CoatShader& shader, const juce::Image::BitmapData& bitmap, int first, int end,
                  const std::atomic<bool>* cancel)
 {
-    CoatShader::RowNoise noise (bitmap.width);
-    if (first < end)
-        shader.fillHeights (first, noise.height);
-    for (int row = first; row < end; ++row)
+    if (first >= end)
+        return;
+    CoatRow row (bitmap.width);
+    for (size_t i = 0; i < row.x.size(); ++i)
+        row.x[i] = ((float) i + 0.5f) / shader.scale;
+    CoarseFields slow ([&shader] (float x, float y) { return shader.slowFieldsAt (x, y); }, coarseSpacing,
+                       shader.scale, bitmap.width);
+    shader.fillHeights (first, row.x, row.height);
+    for (int rowIndex = first; rowIndex < end; ++rowIndex)
     {
         if (cancel != nullptr && cancel->load())
             return;
-        shader.fillRow (row, noise);
-        auto* out = reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (row));
-        for (int column = 0; column < bitmap.width; ++column)
-            out[column] = shader.shade (column, row, noise);
-        std::swap (noise.height, noise.heightBelow);
+        shader.renderRow (rowIndex, row, slow, bitmap.getLinePointer (rowIndex));
     }
 }
 
