@@ -94,9 +94,11 @@ LANE_HELPER void slice_rows(lanes *s, const float *inc, const kv_span *span, con
                             int m, const int moved, kv_f8 *y)
 {
     for (int i = 0; i < m; i++) {
-        /* A step stays below 0.52 of a cycle: one subtraction wraps. */
+        /* A step stays below 0.52 of a cycle: one subtraction wraps. The
+         * wrapped value is chosen rather than a 1 or 0 subtracted, so that
+         * the next sample waits on three operations instead of five. */
         kv_f8 p = s->phase + inc[i] * (s->detune + 0.0022f * s->vs);
-        p -= ones_where8(p >= 1.0f);
+        p = select8(p >= 1.0f, p - 1.0f, p);
         s->phase = p;
         kv_f8 s0 = s->vs;   /* the rotor turns on */
         s->vs = s0 * s->rc + s->vc * s->rs;
@@ -104,7 +106,7 @@ LANE_HELPER void slice_rows(lanes *s, const float *inc, const kv_span *span, con
         /* The vibrato phase itself advances sample by sample, as the next
          * slice's rotor start. */
         s->vib += s->vib_step;
-        s->vib -= ones_where8(s->vib >= 1.0f);
+        s->vib = select8(s->vib >= 1.0f, s->vib - 1.0f, s->vib);
         /* The offset (FXM) is below 1000 cycles: the position wraps by its
          * whole part; a result of 1 reads the guard sample. */
         kv_f8 pos = p;
