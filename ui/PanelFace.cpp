@@ -5,6 +5,7 @@
 
 #include "FaceCoats.h"
 #include "art/Coats.h"
+#include "art/LargePages.h"
 
 #include <cmath>
 
@@ -57,6 +58,7 @@ void Panel::composeFace (float s)
     faceScale = s;
     face = juce::Image (juce::Image::ARGB, (int) lroundf ((float) designW * s), (int) lroundf ((float) designH * s),
                         true, juce::NativeImageType());
+    kv_art::preferLargePages (face);
     FaceCoats::copyOnto (face);
     juce::Graphics g (face);
     g.addTransform (juce::AffineTransform::scale (s));

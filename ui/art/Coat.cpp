@@ -2,6 +2,7 @@
 
 #include "Bands.h"
 #include "CoarseFields.h"
+#include "LargePages.h"
 #include "PowOfUnit.h"
 #include "Vec3.h"
 #include "Vnoise.h"
@@ -347,6 +348,7 @@ juce::Image paint (int w, int h, float scale, juce::Colour base, uint32_t seed, 
     const int width = (int) lroundf ((float) w * scale);
     const int height = (int) lroundf ((float) h * scale);
     juce::Image image (juce::Image::RGB, width, height, false, juce::NativeImageType());
+    preferLargePages (image);
 
     const CoatShader shader { scale, (float) base.getRed(), (float) base.getGreen(), (float) base.getBlue(),
                               seed, light, std::abs (light.lampHeight), slopePerPixel * scale, wear, prints };
