@@ -71,7 +71,14 @@ TEST (CoarseFields, BlendsTheLatticeWhateverOrderTheRowsComeIn)
     // Linear fields come out of a bilinear blend unchanged, so every pixel is
     // known; rows asked one after another and in a jumbled order (as bands of
     // different sizes ask them) must give the same values.
-    const auto linear = [] (float x, float y) { return kv_art::CoarseFields::Sample { x, y, 2 * x - 3 * y + 5 }; };
+    const auto linear = [] (float y, const float* x, int points, const kv_art::CoarseFields::Rows& out) {
+        for (int a = 0; a < points; ++a)
+        {
+            out[0][a] = x[a];
+            out[1][a] = y;
+            out[2][a] = 2 * x[a] - 3 * y + 5;
+        }
+    };
     constexpr float scale = 1.5f;
     constexpr int width = 31, rows = 21;
     const auto rowOf = [] (kv_art::CoarseFields& fields, int row) {

@@ -20,20 +20,20 @@ CoarseFields::CoarseFields (Source sourceToUse, float latticeSpacing, float scal
         weightOfColumn[(size_t) i] = cell - (float) index;
         lastCell = index;
     }
-    const auto columns = (size_t) lastCell + 2;
-    above.resize (columns);
-    below.resize (columns);
-    blended.resize (columns);
+    for (int a = 0; a <= lastCell + 1; ++a)
+        latticeX.push_back ((float) a * spacing);
+    for (auto* fields : { &above, &below, &blended })
+        for (auto& field : *fields)
+            field.resize (latticeX.size());
 }
 
-void CoarseFields::sampleLatticeRow (int index, std::vector<Sample>& values) const
+void CoarseFields::sampleLatticeRow (int index, LatticeRow& values) const
 {
-    const float y = (float) index * spacing;
-    for (size_t a = 0; a < values.size(); ++a)
-        values[a] = source ((float) a * spacing, y);
+    source ((float) index * spacing, latticeX.data(), (int) latticeX.size(),
+            { values[0].data(), values[1].data(), values[2].data() });
 }
 
-void CoarseFields::row (float y, const std::array<float*, count>& out)
+void CoarseFields::row (float y, const Rows& out)
 {
     const float cell = y / spacing;
     const int index = (int) std::floor (cell);
@@ -50,17 +50,20 @@ void CoarseFields::row (float y, const std::array<float*, count>& out)
     aboveIndex = index;
 
     const float wy = cell - (float) index;
-    for (size_t a = 0; a < blended.size(); ++a)
-        for (int k = 0; k < count; ++k)
-            blended[a][(size_t) k] = above[a][(size_t) k] + (below[a][(size_t) k] - above[a][(size_t) k]) * wy;
-
-    for (size_t i = 0; i < cellOfColumn.size(); ++i)
+    for (size_t k = 0; k < count; ++k)
     {
-        const auto& left = blended[(size_t) cellOfColumn[i]];
-        const auto& right = blended[(size_t) cellOfColumn[i] + 1];
-        const float wx = weightOfColumn[i];
-        for (int k = 0; k < count; ++k)
-            out[(size_t) k][i] = left[(size_t) k] + (right[(size_t) k] - left[(size_t) k]) * wx;
+        const float* __restrict upper = above[k].data();
+        const float* __restrict lower = below[k].data();
+        float* __restrict blend = blended[k].data();
+        for (size_t a = 0; a < latticeX.size(); ++a)
+            blend[a] = upper[a] + (lower[a] - upper[a]) * wy;
+
+        float* __restrict field = out[k];
+        for (size_t i = 0; i < cellOfColumn.size(); ++i)
+        {
+            const auto a = (size_t) cellOfColumn[i];
+            field[i] = blend[a] + (blend[a + 1] - blend[a]) * weightOfColumn[i];
+        }
     }
 }
 

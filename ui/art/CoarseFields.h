@@ -16,24 +16,28 @@ class CoarseFields
 {
 public:
     static constexpr int count = 3;
-    using Sample = std::array<float, count>;
-    using Source = std::function<Sample (float x, float y)>;
+    using Rows = std::array<float*, count>;
+    /** Fills out[k][a] with field k at (x[a], y) for a from 0 to points − 1. */
+    using Source = std::function<void (float y, const float* x, int points, const Rows& out)>;
 
     /** A row of `width` pixels at `scale` device pixels per design unit. */
     CoarseFields (Source source, float spacing, float scale, int width);
 
     /** Fills out[k][0 .. width) with field k along the pixel row whose
         centre lies at y. */
-    void row (float y, const std::array<float*, count>& out);
+    void row (float y, const Rows& out);
 
 private:
-    void sampleLatticeRow (int index, std::vector<Sample>& values) const;
+    using LatticeRow = std::array<std::vector<float>, count>;
+
+    void sampleLatticeRow (int index, LatticeRow& values) const;
 
     Source source;
     float spacing;
+    std::vector<float> latticeX;        // the lattice columns' x in design units
     std::vector<int> cellOfColumn;      // the lattice column left of each pixel
     std::vector<float> weightOfColumn;  // how far the pixel lies towards the next one
-    std::vector<Sample> above, below, blended;
+    LatticeRow above, below, blended;
     int aboveIndex;                     // the lattice row held in `above`
 };
 

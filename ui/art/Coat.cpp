@@ -90,9 +90,16 @@ struct CoatShader
         return 0.5f * vnoise (0.05f * px, 0.05f * py, seed + 5) + 0.25f * vnoise (0.2f * px, 0.2f * py, seed + 6);
     }
 
-    CoarseFields::Sample slowFieldsAt (float px, float py) const
+    /** The brush, tint and wear noise at the points (x[a], y), each in its
+        own loop over the points, which runs in vector lanes. */
+    void fillSlowFields (float y, const float* x, int points, const CoarseFields::Rows& out) const
     {
-        return { brushAt (px, py), tintAt (px, py), wearNoiseAt (px, py) };
+        for (int a = 0; a < points; ++a)
+            out[0][a] = brushAt (x[a], y);
+        for (int a = 0; a < points; ++a)
+            out[1][a] = tintAt (x[a], y);
+        for (int a = 0; a < points; ++a)
+            out[2][a] = wearNoiseAt (x[a], y);
     }
 
     float rowY (int row) const { return ((float) row + 0.5f) / scale; }
@@ -281,8 +288,10 @@ void renderBand (const CoatShader& shader, const juce::Image::BitmapData& bitmap
     CoatRow row (bitmap.width);
     for (size_t i = 0; i < row.x.size(); ++i)
         row.x[i] = ((float) i + 0.5f) / shader.scale;
-    CoarseFields slow ([&shader] (float x, float y) { return shader.slowFieldsAt (x, y); }, coarseSpacing,
-                       shader.scale, bitmap.width);
+    CoarseFields slow ([&shader] (float y, const float* x, int points, const CoarseFields::Rows& out) {
+                           shader.fillSlowFields (y, x, points, out);
+                       },
+                       coarseSpacing, shader.scale, bitmap.width);
     shader.fillHeights (first, row.x, row.height);
     for (int rowIndex = first; rowIndex < end; ++rowIndex)
     {
