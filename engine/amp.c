@@ -4,6 +4,7 @@
 #include "clamp.h"
 #include "memo.h"
 #include "param_read.h"
+#include "velo_sens.h"
 
 #include <math.h>
 

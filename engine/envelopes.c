@@ -101,6 +101,11 @@ static float segment_inc(float time, float rate)
     return time > 0.0f ? 1.0f / (time * rate) : 2.0f;
 }
 
+int env_segment_ends(const kv_env *env, int n)
+{
+    return env->stage < ENV_SUSTAIN && env->phase + (float)n * env->inc >= 1.0f;
+}
+
 float env_run(kv_env *env, const float times[4], const float levels[4], int n, float rate)
 {
     if (env->stage == ENV_SUSTAIN) {

@@ -4,6 +4,8 @@
 #include "clamp.h"
 #include "memo.h"
 #include "param_read.h"
+#include "velo_sens.h"
+#include "voice_drift.h"
 
 #include <math.h>
 #include "tone_lanes.h"

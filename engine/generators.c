@@ -33,6 +33,12 @@ const float ATTACKS[KV_NATTACKS][7] = {
     { 0.2f, 7000, 0, 0.8f, 0.004f, 0,    0    },      /* mallets, bells, glass */
 };
 
+/* The attack row of a wave, or NULL for none. */
+static const float *wave_attack(const kv_wave *w)
+{
+    return w->attack < KV_NATTACKS ? ATTACKS[w->attack] : NULL;
+}
+
 /* Breath noise of the wavetable family: a band at 2600 Hz. */
 #define BREATH_HZ 2600.0f
 

@@ -6,7 +6,6 @@
 #include "engine_state.h"
 
 #include <math.h>
-#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -26,12 +25,6 @@ extern const kv_pset PSETS[KV_NPSETS];
  * pitch offset decay (s). */
 enum { ATK_LEVEL, ATK_HZ, ATK_MULT, ATK_UNUSED, ATK_DECAY, ATK_PITCH, ATK_PITCH_DECAY };
 extern const float ATTACKS[KV_NATTACKS][7];
-
-/* The attack row of a wave, or NULL for none. */
-static inline const float *wave_attack(const kv_wave *w)
-{
-    return w->attack < KV_NATTACKS ? ATTACKS[w->attack] : NULL;
-}
 
 /* The two-state noise band-pass: coefficient g (tan(pi f / rate)), damping k,
  * states s1, s2; returns the band output. */

@@ -5,6 +5,8 @@
 #include "voices.h"
 #include "memo.h"
 #include "param_read.h"
+#include "velo_sens.h"
+#include "voice_drift.h"
 
 #include <math.h>
 

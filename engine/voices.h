@@ -121,23 +121,13 @@ float tone_vcurve(const kv_engine *e, int tone, float velocity);
 /* tone_vcurve for the control updates: the power only when the velocity or
  * the curve moved. */
 float tone_vcurve_kept(const kv_engine *e, kv_tone *t, int tone, float velocity);
-/* The velocity sensitivity factor of a bipolar SENS parameter at the curved
- * velocity vc. Inline: every control update asks it up to three times. */
-static inline float velo_sens(float sens, float vc)
-{
-    float s = 2.0f * (sens - 0.5f);
-    return s >= 0.0f ? (1.0f - s) + 1.1f * s * vc : 1.0f + s * vc;
-}
 void env_times(const kv_engine *e, int tone, int which, float times[4], float levels[4],
                float note, float vc);
 /* The levels alone, for updates that need no times. */
 void env_levels(const kv_engine *e, int tone, int which, float levels[4]);
 /* Whether env_run over n samples starts a new timed segment (and so reads
  * the times). */
-static inline int env_segment_ends(const kv_env *env, int n)
-{
-    return env->stage < ENV_SUSTAIN && env->phase + (float)n * env->inc >= 1.0f;
-}
+int env_segment_ends(const kv_env *env, int n);
 float penv_start(const kv_engine *e, int tone);
 float env_run(kv_env *env, const float times[4], const float levels[4], int n, float rate);
 void env_start(kv_env *env, float value, const float times[4], const float levels[4], float rate);
@@ -154,11 +144,6 @@ float lfo_step(kv_engine *e, kv_tone *t, const kv_tone_terms *k, int which, int 
 void tone_fire(kv_engine *e, kv_voice *v, int tone, int legato);
 void pitch_terms(const kv_engine *e, int tone, kv_tone_terms *k);
 float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m);
-/* The voice's slow analog drift, -1..1. */
-static inline float voice_drift(const kv_voice *v)
-{
-    return v->drift_from + (v->drift_to - v->drift_from) * v->drift_phase;
-}
 
 /* Controller routings (routing.c) */
 void routes_sum(const kv_engine *e, int tone, kv_mods *m);

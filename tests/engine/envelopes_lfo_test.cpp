@@ -1,5 +1,6 @@
 // Velocity curves, envelope times and the segment runner, and the LFOs.
 #include "voice_fixture.h"
+#include "velo_sens.h"
 
 #include <gtest/gtest.h>
 
