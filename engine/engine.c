@@ -2,6 +2,7 @@
  * voices at twice the host rate in chunks, decimated, scaled by PATCH LEVEL,
  * through the effects chain, scaled by VOLUME. */
 #include "engine_state.h"
+#include "memo.h"
 #include "rng_stream.h"
 
 #include <math.h>
@@ -55,6 +56,7 @@ kv_engine *kv_create(float rate)
     }
     for (int i = 0; i < KV_NPARAMS; i++)
         e->params[i] = kv_param(i)->def;
+    memo_forget(&e->env_memos[0][0][0], KV_NTONES * 3 * KV_ENV_MEMOS);
     e->brightness = 0.5f;
     e->expression = 1.0f;
     e->last_note = -1.0f;

@@ -62,6 +62,12 @@ enum {
     KV_MEMOS
 };
 
+/* The memos of one envelope of a tone, shared by its voices: each of the
+ * four time parameters -> seconds, and the arguments of the velocity and
+ * key scalings of the times -> factors. A chord's notes start with the same
+ * settings. */
+enum { ENV_MEMO_VELO = 4, ENV_MEMO_KEY = 5, KV_ENV_MEMOS };
+
 /* One tone of a voice. Increments count cycles per internal sample. */
 typedef struct kv_tone {
     int32_t active;           /* sounding, or waiting for its delay        */
@@ -216,6 +222,7 @@ struct kv_engine {
     float last_note;          /* -1 before any note */
     int alt_pan[KV_NTONES];
     float lfo_phase[KV_NTONES][2];
+    kv_memo env_memos[KV_NTONES][3][KV_ENV_MEMOS];
     kv_fx *fx;
     kv_fx_targets fx_targets;
     float work_left[KV_WORK], work_right[KV_WORK];

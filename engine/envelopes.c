@@ -71,16 +71,17 @@ void env_levels(const kv_engine *e, int tone, int which, float levels[4])
     }
 }
 
-void env_times(const kv_engine *e, int tone, int which, float times[4], float levels[4],
+void env_times(kv_engine *e, int tone, int which, float times[4], float levels[4],
                float note, float vc)
 {
     const env_rows *r = &ENV_ROWS[which];
+    kv_memo *m = e->env_memos[tone][which];
     float u = 2.0f * (tone_param(e, tone, r->time_velo) - 0.5f);
-    float velo = exp2f(-4.0f * (vc - 0.5f) * u);
+    float velo = memo_call(&m[ENV_MEMO_VELO], exp2f, -4.0f * (vc - 0.5f) * u);
     float kf = (float)(step_index(tone_param(e, tone, r->time_kf), 21, 10) - 10) / 10.0f;
-    float key = exp2f(-kf * (note - 60.0f) / 12.0f);
+    float key = memo_call(&m[ENV_MEMO_KEY], exp2f, -kf * (note - 60.0f) / 12.0f);
     for (int s = 0; s < 4; s++) {
-        float time = r->t[s] < 0 ? 0.0f : time_of(tone_param(e, tone, r->t[s]));
+        float time = r->t[s] < 0 ? 0.0f : memo_call(&m[s], time_of, tone_param(e, tone, r->t[s]));
         times[s] = time * (s == 0 ? velo : key);
     }
     if (which == ENV_TVA)

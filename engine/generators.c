@@ -251,8 +251,7 @@ void wave_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float
     t->attack_level = a != NULL && a[ATK_LEVEL] > 0.0f ? 1.0f : 0.0f;
     t->attack_pitch = a != NULL ? a[ATK_PITCH] : 0.0f;
     /* Tones also fire outside a voice's start (the generator tests). */
-    for (int k = MEMO_ATTACK_FALL; k <= MEMO_NOISE_BAND; k++)
-        memo_keep(&t->memo[k], NAN, 0.0f, 0.0f);
+    memo_forget(&t->memo[MEMO_ATTACK_FALL], MEMO_NOISE_BAND - MEMO_ATTACK_FALL + 1);
 
     velocity = fminf(fmaxf(velocity, 0.0f), 1.0f);
     if (w->family == KV_FAM_MODAL)

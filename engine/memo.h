@@ -6,6 +6,8 @@
 
 #include "engine_state.h"
 
+#include <math.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -18,6 +20,13 @@ static inline int memo_holds(const kv_memo *m, float at)
 static inline void memo_keep(kv_memo *m, float at, float a, float b)
 {
     *m = (kv_memo){ at, { a, b } };
+}
+
+/* count memos in a row that remember nothing. */
+static inline void memo_forget(kv_memo *m, int count)
+{
+    for (int k = 0; k < count; k++)
+        memo_keep(&m[k], NAN, 0.0f, 0.0f);
 }
 
 /* f(x) from the memo, computed only when x moved. */

@@ -224,8 +224,7 @@ void voice_begin(kv_engine *e, kv_voice *v, int note, int retrigger, int legato,
             continue;
         }
         t->active = 1;
-        for (int k = 0; k < KV_MEMOS; k++)
-            memo_keep(&t->memo[k], NAN, 0.0f, 0.0f);
+        memo_forget(t->memo, KV_MEMOS);
         t->release_pending = 0;
         t->level_scale = 1.0f;
         t->velo_level = window;

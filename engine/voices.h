@@ -121,7 +121,8 @@ float tone_vcurve(const kv_engine *e, int tone, float velocity);
 /* tone_vcurve for the control updates: the power only when the velocity or
  * the curve moved. */
 float tone_vcurve_kept(const kv_engine *e, kv_tone *t, int tone, float velocity);
-void env_times(const kv_engine *e, int tone, int which, float times[4], float levels[4],
+/* The times read through the engine's envelope memos (env_memos). */
+void env_times(kv_engine *e, int tone, int which, float times[4], float levels[4],
                float note, float vc);
 /* The levels alone, for updates that need no times. */
 void env_levels(const kv_engine *e, int tone, int which, float levels[4]);
