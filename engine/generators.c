@@ -13,6 +13,7 @@
 #include "rng.h"
 #include "rng_stream.h"
 #include "sine.h"
+#include "transients.h"
 #include "wavetable_read.h"
 #include "wavetables.h"
 
@@ -113,19 +114,10 @@ static float analog(kv_tone *t, const kv_wave *w, float inc)
     return t->analog_prev;
 }
 
-/* The breath noise of the wavetable family and the attack transient of a
- * run: their band-passes are set once, as their coefficients change only at
- * control updates. */
-typedef struct transient_set {
-    int breath, attack;
-    float breath_gain, attack_gain;
-    kv_band breath_band, attack_band;
-} transient_set;
-
-static transient_set transients_prepare(const kv_tone *t, const kv_wave *w)
+kv_transients tone_transients(const kv_tone *t, const kv_wave *w)
 {
     const float *a = wave_attack(w);
-    transient_set s;
+    kv_transients s;
     s.breath = w->family == KV_FAM_TABLE && w->noise > 0.0f;
     s.breath_gain = w->noise * 2.0f;
     s.breath_band = band_prepare(t->noise_coef, 1.2f);
@@ -166,7 +158,7 @@ static inline __attribute__((always_inline)) void bands_add(const band_job *jobs
 /* Adds them to a run of the family. The draws keep their order per sample
  * (breath, then attack); only the noise family draws for itself, and none
  * of its waves has an attack. */
-static void transients(kv_tone *t, const transient_set *s, float *out, int m)
+static void transients(kv_tone *t, const kv_transients *s, float *out, int m)
 {
     float draws[2 * KV_SLICE], breath[KV_SLICE], attack[KV_SLICE];
     int per = s->breath + s->attack;
@@ -199,8 +191,8 @@ static float family_step(kv_tone *t, const kv_wave *w, float inc, float offset, 
     }
 }
 
-void wave_run(kv_tone *t, const kv_wave *w, const float *inc_in, const float *level,
-              const float *offset_in, int m, float rate, float *out, int *wrapped, float *phase)
+void wave_run_bare(kv_tone *t, const kv_wave *w, const float *inc_in, const float *level,
+                   const float *offset_in, int m, float rate, float *out, int *wrapped, float *phase)
 {
     /* Callers keep inc within 0..0.45 and offset small; anything else (not a
      * number included) is held here so no state can turn non-finite. */
@@ -228,7 +220,13 @@ void wave_run(kv_tone *t, const kv_wave *w, const float *inc_in, const float *le
         }
     }
     t->phase = p;
-    transient_set ts = transients_prepare(t, w);
+}
+
+void wave_run(kv_tone *t, const kv_wave *w, const float *inc, const float *level,
+              const float *offset, int m, float rate, float *out, int *wrapped, float *phase)
+{
+    wave_run_bare(t, w, inc, level, offset, m, rate, out, wrapped, phase);
+    kv_transients ts = tone_transients(t, w);
     if (ts.breath || ts.attack)
         transients(t, &ts, out, m);
 }

@@ -5,6 +5,7 @@
 #ifndef KOVA_LANES_H
 #define KOVA_LANES_H
 
+#include <string.h>
 #include "sine.h"
 
 typedef float kv_f4 __attribute__((vector_size(16)));
@@ -78,6 +79,34 @@ LANE_HELPER void transpose8(const kv_f8 r[KV_WIDE], kv_f8 c[KV_WIDE])
     for (int k = 0; k < 4; k++) {
         c[k] = __builtin_shufflevector(u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
         c[k + 4] = __builtin_shufflevector(u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
+    }
+}
+
+/* Rows of a slice of m samples, a row per sample and a lane per tone, from
+ * the first count tones' slices io[] and back: eight samples of every tone
+ * at a time, turned. Lanes beyond count read 0 and are not written. */
+LANE_HELPER void rows_from_tones(float *const io[], int count, int m, kv_f8 *rows)
+{
+    for (int k = 0; k < m; k += KV_WIDE) {
+        int n = m - k < KV_WIDE ? m - k : KV_WIDE;
+        kv_f8 cols[KV_WIDE];
+        for (int j = 0; j < KV_WIDE; j++) {
+            cols[j] = (kv_f8){ 0 };
+            if (j < count)
+                memcpy(&cols[j], io[j] + k, sizeof(float) * (size_t)n);
+        }
+        transpose8(cols, rows + k);
+    }
+}
+
+LANE_HELPER void rows_to_tones(float *const io[], int count, int m, const kv_f8 *rows)
+{
+    for (int k = 0; k < m; k += KV_WIDE) {
+        int n = m - k < KV_WIDE ? m - k : KV_WIDE;
+        kv_f8 cols[KV_WIDE];
+        transpose8(rows + k, cols);
+        for (int j = 0; j < KV_WIDE && j < count; j++)
+            memcpy(io[j] + k, &cols[j], sizeof(float) * (size_t)n);
     }
 }
 

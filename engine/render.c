@@ -6,6 +6,7 @@
 #include "voices.h"
 #include "param_read.h"
 #include "rng.h"
+#include "noise_lanes.h"
 #include "tone_lanes.h"
 
 #include <math.h>
@@ -147,12 +148,14 @@ typedef struct sync_state {
 
 /* A slice of tone c's generator into out[]; 0 when the tone does not sound
  * (returns 0 then). Without FXM or sync the generator runs through the whole
- * slice at once; with them every sample depends on the one before (FXM on
- * the tone's last output, sync on the master's wrap) and it runs sample by
- * sample. */
+ * slice at once, and its transients are left in *noise for the caller to
+ * add with other tones'; with them every sample depends on the one before
+ * (FXM on the tone's last output, sync on the master's wrap) and it runs
+ * sample by sample, transients included. */
 static int generate(kv_engine *e, kv_tone *t, const voice_setup *s, int c, int m, sync_state *sync,
-                    float *out)
+                    float *out, kv_transients *noise)
 {
+    noise->breath = noise->attack = 0;
     if (!(t->active && t->delay_state == 0)) {
         if (c == s->master)
             for (int i = 0; i < m; i++)
@@ -182,7 +185,8 @@ static int generate(kv_engine *e, kv_tone *t, const voice_setup *s, int c, int m
             t->last_out = out[i];
         }
     } else {
-        wave_run(t, w, inc, level, NULL, m, rate, out, wrapped, phase);
+        wave_run_bare(t, w, inc, level, NULL, m, rate, out, wrapped, phase);
+        *noise = tone_transients(t, w);
         t->last_out = out[m - 1];
     }
     if (c == s->master) {
@@ -209,6 +213,7 @@ typedef struct voice_slice {
     kv_voice *v;
     float out[KV_NTONES][KV_SLICE];
     int valid[KV_NTONES];
+    kv_transients noise[KV_NTONES];     /* still to add to out[] */
     int in_lanes[KV_NTONES];
     float gain[KV_SLICE];
     int mixed;                          /* left and right hold the voice's sums */
@@ -225,7 +230,7 @@ static void voice_generate(kv_engine *e, kv_voice *v, const voice_setup *s, int 
     vs->mixed = 0;
     for (int k = 0; k < KV_NTONES; k++) {
         int c = s->order[k];
-        vs->valid[c] = generate(e, &v->tones[c], s, c, m, &sync, vs->out[c]);
+        vs->valid[c] = generate(e, &v->tones[c], s, c, m, &sync, vs->out[c], &vs->noise[c]);
     }
     for (int c = 0; c < KV_NTONES; c++) {
         int partner = c ^ 1;
@@ -236,6 +241,33 @@ static void voice_generate(kv_engine *e, kv_voice *v, const voice_setup *s, int 
         if (v->fade > 0.0f)
             v->gain = v->gain - v->fade > 0.0f ? v->gain - v->fade : 0.0f;
     }
+}
+
+/* The transients left by the generators of the voices not yet mixed, a set
+ * at a time; each tone's last output then includes them, as FXM reads it. */
+static void noise_lanes(voice_slice *slices, int count, int m)
+{
+    kv_noise_set set = { .count = 0 };
+    for (int k = 0; k < count; k++) {
+        voice_slice *vs = &slices[k];
+        for (int c = 0; c < KV_NTONES && !vs->mixed; c++) {
+            if (!(vs->noise[c].breath || vs->noise[c].attack))
+                continue;
+            set.tone[set.count] = &vs->v->tones[c];
+            set.bands[set.count] = vs->noise[c];
+            set.io[set.count] = vs->out[c];
+            if (++set.count == KV_TONE_LANES) {
+                noise_lanes_run(&set, m);
+                set.count = 0;
+            }
+        }
+    }
+    if (set.count > 0)
+        noise_lanes_run(&set, m);
+    for (int k = 0; k < count; k++)
+        for (int c = 0; c < KV_NTONES && !slices[k].mixed; c++)
+            if (slices[k].noise[c].breath || slices[k].noise[c].attack)
+                slices[k].v->tones[c].last_out = slices[k].out[c][m - 1];
 }
 
 /* Every lane tone of the voices not yet mixed, a set at a time. */
@@ -258,6 +290,14 @@ static void filter_lanes(voice_slice *slices, int count, const voice_setup *s, i
     }
     if (set.count > 0)
         tone_lanes_run(&set, m);
+}
+
+/* The per-sample work after the generators, for the voices not yet mixed:
+ * transients, then filters and gains. */
+static void lanes_work(voice_slice *slices, int count, const voice_setup *s, int m)
+{
+    noise_lanes(slices, count, m);
+    filter_lanes(slices, count, s, m);
 }
 
 /* A filtered, scaled tone panned into the sums. */
@@ -339,7 +379,7 @@ void voice_render(kv_engine *e, kv_voice *v, float *left, float *right, int m)
     read_setup(e, &s);
     voice_slice vs;
     voice_generate(e, v, &s, m, &vs);
-    filter_lanes(&vs, 1, &s, m);
+    lanes_work(&vs, 1, &s, m);
     voice_mix(&vs, &s, m);
     voice_add(&vs, m, left, right);
 }
@@ -428,12 +468,12 @@ void render_voices(kv_engine *e, float *left, float *right, int n)
             voice_slice *vs = &slices[count++];
             voice_generate(e, v, &s, m, vs);
             if (v->fade > 0.0f && v->gain <= 0.0f) {
-                filter_lanes(vs, 1, &s, m);
+                lanes_work(vs, 1, &s, m);
                 voice_mix(vs, &s, m);
                 steal_complete(e, v);
             }
         }
-        filter_lanes(slices, count, &s, m);
+        lanes_work(slices, count, &s, m);
         for (int k = 0; k < count; k++) {
             if (!slices[k].mixed)
                 voice_mix(&slices[k], &s, m);

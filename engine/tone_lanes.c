@@ -165,33 +165,6 @@ LANE_HELPER kv_f8 lanes_sample(lanes *l, svf_coef pre, svf_coef res, kv_f8 x, co
     return soft_limit(y);
 }
 
-/* Rows of the slice, a row per sample and a lane per tone, from the tones'
- * slices and back: eight samples of every tone at a time, turned. */
-LANE_HELPER void rows_from_tones(const kv_lane_set *set, int first, int m, kv_f8 *rows)
-{
-    for (int k = 0; k < m; k += KV_WIDE) {
-        int n = m - k < KV_WIDE ? m - k : KV_WIDE;
-        kv_f8 cols[KV_WIDE];
-        for (int j = 0; j < KV_WIDE; j++) {
-            cols[j] = (kv_f8){ 0 };
-            if (first + j < set->count)
-                memcpy(&cols[j], set->io[first + j] + k, sizeof(float) * (size_t)n);
-        }
-        transpose8(cols, rows + k);
-    }
-}
-
-LANE_HELPER void rows_to_tones(const kv_lane_set *set, int first, int m, const kv_f8 *rows)
-{
-    for (int k = 0; k < m; k += KV_WIDE) {
-        int n = m - k < KV_WIDE ? m - k : KV_WIDE;
-        kv_f8 cols[KV_WIDE];
-        transpose8(rows + k, cols);
-        for (int j = 0; j < KV_WIDE && first + j < set->count; j++)
-            memcpy(set->io[first + j] + k, &cols[j], sizeof(float) * (size_t)n);
-    }
-}
-
 /* The coefficient and the gain move linearly from the last control update's
  * values, both at i / m. With two vectors of tones, each sample of one runs
  * while the other waits on its last. */
@@ -201,7 +174,7 @@ LANE_HELPER void lanes_slice(const kv_lane_set *set, int m, const int groups, co
     kv_f8 rows[GROUPS][KV_SLICE];
     for (int k = 0; k < groups; k++) {
         l[k] = lanes_load(set, k * KV_WIDE);
-        rows_from_tones(set, k * KV_WIDE, m, rows[k]);
+        rows_from_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
     }
     kv_f8 butterworth = (kv_f8){ 0 } + KV_BUTTERWORTH_DAMPING;
     for (int i = 0; i < m; i++) {
@@ -216,7 +189,7 @@ LANE_HELPER void lanes_slice(const kv_lane_set *set, int m, const int groups, co
         }
     }
     for (int k = 0; k < groups; k++) {
-        rows_to_tones(set, k * KV_WIDE, m, rows[k]);
+        rows_to_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
         lanes_store(&l[k], set, k * KV_WIDE);
     }
 }

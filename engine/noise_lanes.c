@@ -1,0 +1,167 @@
+/* The transients of many tones in vector lanes: a lane per tone, its
+ * generator stepped once or twice per sample (breath first), its bands
+ * stepped and added in the order wave_run adds them. A lane's operations
+ * are the scalar ones, so the output is the same to the bit. */
+#include "noise_lanes.h"
+
+#include "lanes.h"
+
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+typedef unsigned kv_u8 __attribute__((vector_size(32)));
+
+enum { GROUPS = KV_TONE_LANES / KV_WIDE };
+
+/* xorshift32 and rng_value, lane by lane. */
+LANE_HELPER kv_u8 xorshift8(kv_u8 x)
+{
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return x;
+}
+
+LANE_HELPER kv_f8 draw_value(kv_u8 x)
+{
+    return __builtin_convertvector((kv_i8)(x >> 8), kv_f8) * (1.0f / 8388608.0f) - 1.0f;
+}
+
+/* band_run's coefficients, a lane per tone. */
+typedef struct band8 {
+    kv_f8 b1, b2, bx, s11, s12, s1x, s21, s22, s2x;
+} band8;
+
+LANE_HELPER void band_set(band8 *c, int j, const kv_band *one)
+{
+    c->b1[j] = one->b1;
+    c->b2[j] = one->b2;
+    c->bx[j] = one->bx;
+    c->s11[j] = one->s11;
+    c->s12[j] = one->s12;
+    c->s1x[j] = one->s1x;
+    c->s21[j] = one->s21;
+    c->s22[j] = one->s22;
+    c->s2x[j] = one->s2x;
+}
+
+LANE_HELPER kv_f8 band_run8(const band8 *c, kv_f8 x, kv_f8 *s1, kv_f8 *s2)
+{
+    kv_f8 a = *s1, z = *s2;
+    *s1 = c->s11 * a + c->s12 * z + c->s1x * x;
+    *s2 = c->s21 * a + c->s22 * z + c->s2x * x;
+    return c->b1 * a + c->b2 * z + c->bx * x;
+}
+
+/* A vector of tones: which transients sound, their gains, bands and states,
+ * and the generators. Lanes without a tone sound nothing. */
+typedef struct noise_lanes {
+    kv_i8 breath, attack, both;
+    kv_f8 breath_gain, attack_gain;
+    band8 breath_band, attack_band;
+    kv_f8 breath_s1, breath_s2, attack_s1, attack_s2;
+    kv_u8 rng;
+} noise_lanes;
+
+LANE_HELPER noise_lanes noise_load(const kv_noise_set *set, int first)
+{
+    noise_lanes l;
+    memset(&l, 0, sizeof l);
+    for (int j = 0; j < KV_WIDE && first + j < set->count; j++) {
+        const kv_tone *t = set->tone[first + j];
+        const kv_transients *b = &set->bands[first + j];
+        l.breath[j] = b->breath ? -1 : 0;
+        l.attack[j] = b->attack ? -1 : 0;
+        l.breath_gain[j] = b->breath_gain;
+        l.attack_gain[j] = b->attack_gain;
+        band_set(&l.breath_band, j, &b->breath_band);
+        band_set(&l.attack_band, j, &b->attack_band);
+        l.breath_s1[j] = t->noise_band;
+        l.breath_s2[j] = t->noise_low;
+        l.attack_s1[j] = t->attack_band;
+        l.attack_s2[j] = t->attack_low;
+        l.rng[j] = t->rng;
+    }
+    l.both = l.breath & l.attack;
+    return l;
+}
+
+LANE_HELPER void noise_store(const noise_lanes *l, const kv_noise_set *set, int first)
+{
+    for (int j = 0; j < KV_WIDE && first + j < set->count; j++) {
+        kv_tone *t = set->tone[first + j];
+        const kv_transients *b = &set->bands[first + j];
+        t->rng = l->rng[j];
+        if (b->breath) {
+            t->noise_band = l->breath_s1[j];
+            t->noise_low = l->breath_s2[j];
+        }
+        if (b->attack) {
+            t->attack_band = l->attack_s1[j];
+            t->attack_low = l->attack_s2[j];
+        }
+    }
+}
+
+/* One sample: the breath takes the first draw; the attack the second where
+ * both sound, else the first. */
+LANE_HELPER kv_f8 noise_sample(noise_lanes *l, kv_f8 y)
+{
+    kv_u8 first = xorshift8(l->rng), second = xorshift8(first);
+    kv_u8 last = (kv_u8)select8(l->both, (kv_f8)second, (kv_f8)first);
+    l->rng = last;
+    kv_f8 breath = band_run8(&l->breath_band, draw_value(first), &l->breath_s1, &l->breath_s2);
+    y = select8(l->breath, y + l->breath_gain * breath, y);
+    kv_f8 attack = band_run8(&l->attack_band, draw_value(last), &l->attack_s1, &l->attack_s2);
+    return select8(l->attack, y + l->attack_gain * attack, y);
+}
+
+LANE_HELPER void noise_slice(const kv_noise_set *set, int m, const int groups)
+{
+    noise_lanes l[GROUPS];
+    kv_f8 rows[GROUPS][KV_SLICE];
+    for (int k = 0; k < groups; k++) {
+        l[k] = noise_load(set, k * KV_WIDE);
+        rows_from_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
+    }
+    for (int i = 0; i < m; i++)
+        for (int k = 0; k < groups; k++)
+            rows[k][i] = noise_sample(&l[k], rows[k][i]);
+    for (int k = 0; k < groups; k++) {
+        rows_to_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
+        noise_store(&l[k], set, k * KV_WIDE);
+    }
+}
+
+LANE_HELPER void noise_run(const kv_noise_set *set, int m)
+{
+    if (set->count > KV_WIDE)
+        noise_slice(set, m, 2);
+    else
+        noise_slice(set, m, 1);
+}
+
+void noise_lanes_portable(const kv_noise_set *set, int m)
+{
+    noise_run(set, m);
+}
+
+/* Chosen per call, as for the unison oscillators. */
+#if defined(__x86_64__) && defined(__GNUC__)
+#define AVX2_BUILD 1
+__attribute__((target("avx2")))
+static void noise_lanes_avx2(const kv_noise_set *set, int m)
+{
+    noise_run(set, m);
+}
+#endif
+
+void noise_lanes_run(const kv_noise_set *set, int m)
+{
+#ifdef AVX2_BUILD
+    if (__builtin_cpu_supports("avx2")) {
+        noise_lanes_avx2(set, m);
+        return;
+    }
+#endif
+    noise_lanes_portable(set, m);
+}
