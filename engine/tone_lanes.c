@@ -165,24 +165,44 @@ LANE_HELPER kv_f8 lanes_sample(lanes *l, svf_coef pre, svf_coef res, kv_f8 x, co
     return soft_limit(y);
 }
 
-/* The coefficient and the gain move linearly from the last control update's
- * values, both at i / m. With two vectors of tones, each sample of one runs
- * while the other waits on its last. */
+/* A vector's coefficients through a slice: the cutoff moves linearly from
+ * the last control update's, at i / m. Where no lane's cutoff moved (a held
+ * note), every sample's are the first's: from + 0 * x is from. Returns how
+ * many were found, 1 or m. */
+typedef struct slice_coefs {
+    svf_coef pre[KV_SLICE], res[KV_SLICE];
+} slice_coefs;
+
+LANE_HELPER int coefficients_through(const lanes *l, int m, slice_coefs *c)
+{
+    int n = all_lanes(l->cut_from == l->cut_to) ? 1 : m;
+    kv_f8 butterworth = (kv_f8){ 0 } + KV_BUTTERWORTH_DAMPING;
+    for (int i = 0; i < n; i++) {
+        kv_f8 g = l->cut_from + (l->cut_to - l->cut_from) * ((float)i / (float)m);
+        c->pre[i] = svf_coefficients(g, butterworth);
+        c->res[i] = svf_coefficients(g, l->r);
+    }
+    return n;
+}
+
+/* The gain moves linearly too, at i / m. With two vectors of tones, each
+ * sample of one runs while the other waits on its last. */
 LANE_HELPER void lanes_slice(const kv_lane_set *set, int m, const int groups, const int low_pass_only)
 {
     lanes l[GROUPS];
     kv_f8 rows[GROUPS][KV_SLICE];
+    slice_coefs coefs[GROUPS];
+    int moving[GROUPS];
     for (int k = 0; k < groups; k++) {
         l[k] = lanes_load(set, k * KV_WIDE);
         rows_from_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
+        moving[k] = coefficients_through(&l[k], m, &coefs[k]) > 1;
     }
-    kv_f8 butterworth = (kv_f8){ 0 } + KV_BUTTERWORTH_DAMPING;
     for (int i = 0; i < m; i++) {
         float x = (float)i / (float)m;
         for (int k = 0; k < groups; k++) {
-            kv_f8 g = l[k].cut_from + (l[k].cut_to - l[k].cut_from) * x;
-            svf_coef pre = svf_coefficients(g, butterworth), res = svf_coefficients(g, l[k].r);
-            kv_f8 y = lanes_sample(&l[k], pre, res, rows[k][i], low_pass_only);
+            int at = moving[k] ? i : 0;
+            kv_f8 y = lanes_sample(&l[k], coefs[k].pre[at], coefs[k].res[at], rows[k][i], low_pass_only);
             if (set->scaled)
                 y = y * (l[k].amp_from + (l[k].amp_to - l[k].amp_from) * x);
             rows[k][i] = y;
