@@ -125,6 +125,23 @@ TEST (Coat, EveryThreadCountGivesTheSamePixels)
         EXPECT_TRUE (samePixels (single, smallCoat (threads))) << threads << " threads differ from one";
 }
 
+TEST (Coat, TheWidestLanesGiveTheBytesOfThePortableOnes)
+{
+    // Large enough that an operation rounded differently (a fused multiply-add,
+    // say) would tip some channel over a half; odd widths leave a tail of
+    // columns after the last full vector. Where the processor has no wider
+    // lanes, both renders run the portable code.
+    for (float scale : { 1.0f, 1.5f })
+    {
+        const auto render = [scale] (kv_art::Lanes lanes) {
+            return kv_art::paint (1001, 201, scale, juce::Colour (0xff2b2c2f), 2448, kv_art::LAMP, testWear, testPrints,
+                                  nullptr, 4, lanes);
+        };
+        EXPECT_TRUE (samePixels (render (kv_art::Lanes::portable), render (kv_art::Lanes::widest)))
+            << "at scale " << scale;
+    }
+}
+
 TEST (Coat, MoreBandsThanRowsStillFillsEveryRow)
 {
     // 2 rows at scale 1 over 16 bands: most bands are empty.

@@ -18,6 +18,12 @@ namespace kv_art
 
 namespace
 {
+#if defined(__x86_64__) || defined(__i386__)
+ #define KV_ART_WIDE_LANES 1
+#else
+ #define KV_ART_WIDE_LANES 0
+#endif
+
 constexpr float wearReach = 40.0f;     // how far handling wear fades out around its area
 constexpr float printReach = 2.2f;     // squared radii, in print sizes, beyond which a print is skipped
 constexpr float printEllipse = 1.2f;   // a print's outline in its own frame
@@ -53,7 +59,9 @@ struct CoatRow
     int width() const { return (int) brush.size(); }
 };
 
-/** Everything one pixel's colour depends on; shared read-only by all bands. */
+/** Everything one pixel's colour depends on; shared read-only by all bands.
+    Its row steps are always inlined, so that each row renderer below
+    compiles them for its own instruction set. */
 struct CoatShader
 {
     float scale;
@@ -65,7 +73,7 @@ struct CoatShader
     const std::vector<juce::Rectangle<float>>& wear;
     const std::vector<Print>& prints;
 
-    float heightField (float x, float y) const
+    [[gnu::always_inline]] float heightField (float x, float y) const
     {
         return 0.55f * vnoise (1.3f * x, 1.3f * y, seed)
              + 0.3f * vnoise (3.1f * x, 3.1f * y, seed + 11)
@@ -111,7 +119,7 @@ struct CoatShader
         return { column (left), std::min (column (right) + 1, width) };
     }
 
-    void fillHeights (int row, const std::vector<float>& x, std::vector<float>& heights) const
+    [[gnu::always_inline]] void fillHeights (int row, const std::vector<float>& x, std::vector<float>& heights) const
     {
         const float py = rowY (row);
         for (size_t i = 0; i < heights.size(); ++i)
@@ -120,7 +128,7 @@ struct CoatShader
 
     /** Polish where hands touch the panel: 1 inside a wear area, fading to 0
         at wearReach outside it, broken up by noise. */
-    void fillWear (float py, CoatRow& row) const
+    [[gnu::always_inline]] void fillWear (float py, CoatRow& row) const
     {
         std::fill (row.wear.begin(), row.wear.end(), 0.0f);
         for (const auto& r : wear)
@@ -142,7 +150,7 @@ struct CoatShader
     }
 
     /** The strongest fingerprint ridge and oil film along a row. */
-    void fillPrints (float py, CoatRow& row) const
+    [[gnu::always_inline]] void fillPrints (float py, CoatRow& row) const
     {
         std::fill (row.ridge.begin(), row.ridge.end(), 0.0f);
         std::fill (row.oil.begin(), row.oil.end(), 0.0f);
@@ -180,7 +188,7 @@ struct CoatShader
     }
 
     /** The lit colour of every pixel of a row, one branch-free loop. */
-    void shadeRow (float py, CoatRow& row) const
+    [[gnu::always_inline]] void shadeRow (float py, CoatRow& row) const
     {
         const float* __restrict x = row.x.data();
         const float* __restrict height = row.height.data();
@@ -196,6 +204,8 @@ struct CoatShader
 
         const float lampDy = light.lampY - py, eyeDy = light.eyeY - py;
         const float lampDistance2 = lampDistance * lampDistance;
+        // The rows are separate buffers: no lane waits for another.
+#pragma GCC ivdep
         for (int i = 0, width = row.width(); i < width; ++i)
         {
             const float m = wearOf[i];
@@ -232,7 +242,7 @@ struct CoatShader
     /** A colour value rounded half away from zero into 0 to 255, exactly as
         lroundf and a clamp would, in vector lanes: the fraction left after
         truncation is exact, so comparing it with a half decides the rounding. */
-    static juce::uint8 channel (float value)
+    [[gnu::always_inline]] static juce::uint8 channel (float value)
     {
         const float level = std::min (std::max (0.0f, value), 255.0f); // NaN gives 0
         const auto whole = (int) level;
@@ -242,7 +252,7 @@ struct CoatShader
     /** The row's colours into the image's 3-byte pixels: each channel is
         rounded in its own loop, which runs in vector lanes, and then the
         three are interleaved. */
-    static void storeRow (CoatRow& row, juce::uint8* out)
+    [[gnu::always_inline]] static void storeRow (CoatRow& row, juce::uint8* out)
     {
         const auto width = (size_t) row.width();
         const auto round = [width] (const std::vector<float>& values, juce::uint8* __restrict levels) {
@@ -264,7 +274,7 @@ struct CoatShader
         }
     }
 
-    void renderRow (int rowIndex, CoatRow& row, CoarseFields& slow, juce::uint8* out) const
+    [[gnu::always_inline]] void renderRow (int rowIndex, CoatRow& row, CoarseFields& slow, juce::uint8* out) const
     {
         const float py = rowY (rowIndex);
         fillHeights (rowIndex + 1, row.x, row.heightBelow);
@@ -277,11 +287,57 @@ struct CoatShader
     }
 };
 
-/** Rows [first, end) of the image; each band owns its rows, so no two
-    threads write the same memory. Stops early, leaving rows unrendered, once
-    cancel is set. */
+/** Rows [first, end) of the image, each through the working rows of its
+    band. Stops early, leaving rows unrendered, once cancel is set. Inlined
+    into both variants below, each compiled for its own instruction set. */
+[[gnu::always_inline]] inline void renderRows (const CoatShader& shader, const juce::Image::BitmapData& bitmap,
+                                               int first, int end, const std::atomic<bool>* cancel, CoatRow& row,
+                                               CoarseFields& slow)
+{
+    shader.fillHeights (first, row.x, row.height);
+    for (int rowIndex = first; rowIndex < end; ++rowIndex)
+    {
+        if (cancel != nullptr && cancel->load())
+            return;
+        shader.renderRow (rowIndex, row, slow, bitmap.getLinePointer (rowIndex));
+    }
+}
+
+using RowRenderer = void (*) (const CoatShader&, const juce::Image::BitmapData&, int, int, const std::atomic<bool>*,
+                              CoatRow&, CoarseFields&);
+
+void renderRowsPortable (const CoatShader& shader, const juce::Image::BitmapData& bitmap, int first, int end,
+                         const std::atomic<bool>* cancel, CoatRow& row, CoarseFields& slow)
+{
+    renderRows (shader, bitmap, first, end, cancel, row, slow);
+}
+
+#if KV_ART_WIDE_LANES
+/** The same rows in AVX2's lanes of eight. Without FMA every operation rounds
+    exactly as in the portable code, so the pixels are the same bytes. */
+[[gnu::target ("avx2")]] void renderRowsWide (const CoatShader& shader, const juce::Image::BitmapData& bitmap,
+                                              int first, int end, const std::atomic<bool>* cancel, CoatRow& row,
+                                              CoarseFields& slow)
+{
+    renderRows (shader, bitmap, first, end, cancel, row, slow);
+}
+#endif
+
+RowRenderer rowRendererFor (Lanes lanes)
+{
+#if KV_ART_WIDE_LANES
+    if (lanes == Lanes::widest && __builtin_cpu_supports ("avx2"))
+        return renderRowsWide;
+#else
+    juce::ignoreUnused (lanes);
+#endif
+    return renderRowsPortable;
+}
+
+/** One band of rows; each band owns its rows, so no two threads write the
+    same memory. */
 void renderBand (const CoatShader& shader, const juce::Image::BitmapData& bitmap, int first, int end,
-                 const std::atomic<bool>* cancel)
+                 const std::atomic<bool>* cancel, RowRenderer renderer)
 {
     if (first >= end)
         return;
@@ -292,13 +348,7 @@ void renderBand (const CoatShader& shader, const juce::Image::BitmapData& bitmap
                            shader.fillSlowFields (y, x, points, out);
                        },
                        coarseSpacing, shader.scale, bitmap.width);
-    shader.fillHeights (first, row.x, row.height);
-    for (int rowIndex = first; rowIndex < end; ++rowIndex)
-    {
-        if (cancel != nullptr && cancel->load())
-            return;
-        shader.renderRow (rowIndex, row, slow, bitmap.getLinePointer (rowIndex));
-    }
+    renderer (shader, bitmap, first, end, cancel, row, slow);
 }
 
 void drawDust (juce::Graphics& g, int w, int h, const Light& light, Xorshift& rng)
@@ -352,7 +402,7 @@ int coatThreads()
 
 juce::Image paint (int w, int h, float scale, juce::Colour base, uint32_t seed, Light light,
                    const std::vector<juce::Rectangle<float>>& wear, const std::vector<Print>& prints,
-                   const std::atomic<bool>* cancel, int threads)
+                   const std::atomic<bool>* cancel, int threads, Lanes lanes)
 {
     const int width = (int) lroundf ((float) w * scale);
     const int height = (int) lroundf ((float) h * scale);
@@ -364,7 +414,9 @@ juce::Image paint (int w, int h, float scale, juce::Colour base, uint32_t seed, 
 
     {
         const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
-        inBands (height, threads, [&] (int first, int end) { renderBand (shader, bitmap, first, end, cancel); });
+        const auto renderer = rowRendererFor (lanes);
+        inBands (height, threads,
+                 [&] (int first, int end) { renderBand (shader, bitmap, first, end, cancel, renderer); });
     }
     if (cancel != nullptr && cancel->load())
         return {};
