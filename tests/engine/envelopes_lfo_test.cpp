@@ -25,6 +25,21 @@ TEST(VelocityCurves, FollowTheirPowers)
         EXPECT_NEAR(vcurve(c.curve, c.v), c.expected, 1e-6f) << "curve " << c.curve << " at " << c.v;
 }
 
+// The control updates keep the curved velocity of a tone: a new curve or a
+// new velocity must be followed at once.
+TEST(VelocityCurves, KeptCurveFollowsACurveOrVelocityChange)
+{
+    Engine e = dry_engine();
+    kv_tone *t = &e->voices[0].tones[0];
+    kv_note_on(e.get(), 60, 0.6f);
+    const struct { int curve; float velocity; } steps[] = { { 2, 0.6f }, { 0, 0.6f }, { 0, 0.3f }, { 5, 0.3f } };
+    for (const auto &s : steps) {
+        set_tone(e.get(), 0, TP_VELO_CURVE, (float)s.curve);
+        EXPECT_EQ(tone_vcurve_kept(e.get(), t, 0, s.velocity), vcurve(s.curve, s.velocity))
+            << "curve " << s.curve << " at " << s.velocity;
+    }
+}
+
 TEST(VelocityCurves, SensitivityScalesDepthBySign)
 {
     EXPECT_FLOAT_EQ(velo_sens(0.5f, 0.2f), 1.0f) << "centre: no velocity effect";
@@ -41,6 +56,30 @@ struct EnvFixture {
         env_times(e.get(), 0, which, times, levels, note, vc);
     }
 };
+
+// The times are kept between reads (a chord's notes share them): a setting
+// changed between two reads must give what a fresh engine gives.
+TEST(Envelopes, TimesFollowASettingChangedBetweenReads)
+{
+    struct Case { const char *name; int which, row; float first, second, note, vc; };
+    const Case cases[] = {
+        { "TVA T1", ENV_TVA, 49, 0.3f, 0.6f, 60, 0.5f },
+        { "TVF T4", ENV_TVF, 34, 0.2f, 0.9f, 60, 0.5f },
+        { "TVA TIME VELO", ENV_TVA, 44, 0.8f, 0.1f, 60, 0.9f },
+        { "P-ENV TIME KF", ENV_PITCH, 15, 14.0f, 4.0f, 84, 0.5f },
+    };
+    for (const auto &c : cases) {
+        EnvFixture kept, fresh;
+        set_tone(kept.e.get(), 0, c.row, c.first);
+        kept.take(c.which, c.note, c.vc);
+        set_tone(kept.e.get(), 0, c.row, c.second);
+        kept.take(c.which, c.note, c.vc);
+        set_tone(fresh.e.get(), 0, c.row, c.second);
+        fresh.take(c.which, c.note, c.vc);
+        for (int s = 0; s < 4; s++)
+            EXPECT_EQ(kept.times[s], fresh.times[s]) << c.name << ", time " << s;
+    }
+}
 
 // Internal samples until the envelope ends, stepping in control slices.
 int samples_to_end(kv_env *env, const float *times, const float *levels)
