@@ -103,19 +103,27 @@ LANE_HELPER void noise_store(const noise_lanes *l, const kv_noise_set *set, int 
 }
 
 /* One sample: the breath takes the first draw; the attack the second where
- * both sound, else the first. */
-LANE_HELPER kv_f8 noise_sample(noise_lanes *l, kv_f8 y)
+ * both sound, else the first. With breath or attack a constant 0, no lane
+ * of the vector has that transient and its work falls away. */
+LANE_HELPER kv_f8 noise_sample(noise_lanes *l, kv_f8 y, const int breath, const int attack)
 {
-    kv_u8 first = xorshift8(l->rng), second = xorshift8(first);
-    kv_u8 last = (kv_u8)select8(l->both, (kv_f8)second, (kv_f8)first);
+    kv_u8 first = xorshift8(l->rng), last = first;
+    if (breath && attack)
+        last = (kv_u8)select8(l->both, (kv_f8)xorshift8(first), (kv_f8)first);
     l->rng = last;
-    kv_f8 breath = band_run8(&l->breath_band, draw_value(first), &l->breath_s1, &l->breath_s2);
-    y = select8(l->breath, y + l->breath_gain * breath, y);
-    kv_f8 attack = band_run8(&l->attack_band, draw_value(last), &l->attack_s1, &l->attack_s2);
-    return select8(l->attack, y + l->attack_gain * attack, y);
+    if (breath) {
+        kv_f8 b = band_run8(&l->breath_band, draw_value(first), &l->breath_s1, &l->breath_s2);
+        y = select8(l->breath, y + l->breath_gain * b, y);
+    }
+    if (attack) {
+        kv_f8 a = band_run8(&l->attack_band, draw_value(last), &l->attack_s1, &l->attack_s2);
+        y = select8(l->attack, y + l->attack_gain * a, y);
+    }
+    return y;
 }
 
-LANE_HELPER void noise_slice(const kv_noise_set *set, int m, const int groups)
+LANE_HELPER void noise_slice(const kv_noise_set *set, int m, const int groups, const int breath,
+                             const int attack)
 {
     noise_lanes l[GROUPS];
     kv_f8 rows[GROUPS][KV_SLICE];
@@ -125,19 +133,36 @@ LANE_HELPER void noise_slice(const kv_noise_set *set, int m, const int groups)
     }
     for (int i = 0; i < m; i++)
         for (int k = 0; k < groups; k++)
-            rows[k][i] = noise_sample(&l[k], rows[k][i]);
+            rows[k][i] = noise_sample(&l[k], rows[k][i], breath, attack);
     for (int k = 0; k < groups; k++) {
         rows_to_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
         noise_store(&l[k], set, k * KV_WIDE);
     }
 }
 
-LANE_HELPER void noise_run(const kv_noise_set *set, int m)
+LANE_HELPER void noise_kinds(const kv_noise_set *set, int m, const int breath, const int attack)
 {
     if (set->count > KV_WIDE)
-        noise_slice(set, m, 2);
+        noise_slice(set, m, 2, breath, attack);
     else
-        noise_slice(set, m, 1);
+        noise_slice(set, m, 1, breath, attack);
+}
+
+/* Attacks sound only for a moment after a note starts: most runs have
+ * none, and are built apart. */
+LANE_HELPER void noise_run(const kv_noise_set *set, int m)
+{
+    int breath = 0, attack = 0;
+    for (int j = 0; j < set->count; j++) {
+        breath |= set->bands[j].breath;
+        attack |= set->bands[j].attack;
+    }
+    if (!attack)
+        noise_kinds(set, m, 1, 0);
+    else if (!breath)
+        noise_kinds(set, m, 0, 1);
+    else
+        noise_kinds(set, m, 1, 1);
 }
 
 void noise_lanes_portable(const kv_noise_set *set, int m)

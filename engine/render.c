@@ -244,21 +244,25 @@ static void voice_generate(kv_engine *e, kv_voice *v, const voice_setup *s, int 
 }
 
 /* The transients left by the generators of the voices not yet mixed, a set
- * at a time; each tone's last output then includes them, as FXM reads it. */
+ * at a time, the tones without an attack first (most sets then have none);
+ * each tone's last output then includes them, as FXM reads it. */
 static void noise_lanes(voice_slice *slices, int count, int m)
 {
     kv_noise_set set = { .count = 0 };
-    for (int k = 0; k < count; k++) {
-        voice_slice *vs = &slices[k];
-        for (int c = 0; c < KV_NTONES && !vs->mixed; c++) {
-            if (!(vs->noise[c].breath || vs->noise[c].attack))
-                continue;
-            set.tone[set.count] = &vs->v->tones[c];
-            set.bands[set.count] = vs->noise[c];
-            set.io[set.count] = vs->out[c];
-            if (++set.count == KV_TONE_LANES) {
-                noise_lanes_run(&set, m);
-                set.count = 0;
+    for (int with_attack = 0; with_attack < 2; with_attack++) {
+        for (int k = 0; k < count; k++) {
+            voice_slice *vs = &slices[k];
+            for (int c = 0; c < KV_NTONES && !vs->mixed; c++) {
+                const kv_transients *b = &vs->noise[c];
+                if (!(b->breath || b->attack) || b->attack != with_attack)
+                    continue;
+                set.tone[set.count] = &vs->v->tones[c];
+                set.bands[set.count] = *b;
+                set.io[set.count] = vs->out[c];
+                if (++set.count == KV_TONE_LANES) {
+                    noise_lanes_run(&set, m);
+                    set.count = 0;
+                }
             }
         }
     }

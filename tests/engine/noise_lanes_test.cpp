@@ -82,19 +82,21 @@ void slice(Tones &tones, int m, void (*kernel)(const kv_noise_set *, int))
     }
 }
 
-// Sets of one vector and of two; slices whole and short, while the attacks
-// fade out.
+// Sets of one vector and of two, and every noisy wave alone (a set with
+// breath and attack, then breath alone once the attack has faded, or the
+// attack alone); slices whole and short.
 void check(void (*kernel)(const kv_noise_set *, int))
 {
     std::vector<int> noisy = noisy_waves();
     ASSERT_GE(noisy.size(), 3u);
-    std::vector<int> few(noisy.begin(), noisy.begin() + 3);
-    std::vector<int> many;
+    std::vector<std::vector<int>> sets = { { noisy.begin(), noisy.begin() + 3 }, {} };
     for (int k = 0; k < KV_TONE_LANES; k++)
-        many.push_back(noisy[(size_t)k % noisy.size()]);
-    for (const auto &waves : { few, many }) {
+        sets[1].push_back(noisy[(size_t)k % noisy.size()]);
+    for (int w : noisy)
+        sets.push_back({ w });
+    for (const auto &waves : sets) {
         Tones tones(waves);
-        for (int s = 0; s < 200; s++)
+        for (int s = 0; s < 600; s++)
             slice(tones, s % 5 == 4 ? 7 : KV_SLICE, kernel);
     }
 }
