@@ -165,44 +165,40 @@ LANE_HELPER kv_f8 lanes_sample(lanes *l, svf_coef pre, svf_coef res, kv_f8 x, co
     return soft_limit(y);
 }
 
-/* A vector's coefficients through a slice: the cutoff moves linearly from
- * the last control update's, at i / m. Where no lane's cutoff moved (a held
- * note), every sample's are the first's: from + 0 * x is from. Returns how
- * many were found, 1 or m. */
-typedef struct slice_coefs {
-    svf_coef pre[KV_SLICE], res[KV_SLICE];
-} slice_coefs;
+/* A vector's coefficients at sample i of m: the cutoff moves linearly from
+ * the last control update's. */
+typedef struct tvf_coef {
+    svf_coef pre, res;
+} tvf_coef;
 
-LANE_HELPER int coefficients_through(const lanes *l, int m, slice_coefs *c)
+LANE_HELPER tvf_coef coefficients_at(const lanes *l, int i, int m)
 {
-    int n = all_lanes(l->cut_from == l->cut_to) ? 1 : m;
-    kv_f8 butterworth = (kv_f8){ 0 } + KV_BUTTERWORTH_DAMPING;
-    for (int i = 0; i < n; i++) {
-        kv_f8 g = l->cut_from + (l->cut_to - l->cut_from) * ((float)i / (float)m);
-        c->pre[i] = svf_coefficients(g, butterworth);
-        c->res[i] = svf_coefficients(g, l->r);
-    }
-    return n;
+    kv_f8 g = l->cut_from + (l->cut_to - l->cut_from) * ((float)i / (float)m);
+    return (tvf_coef){ svf_coefficients(g, (kv_f8){ 0 } + KV_BUTTERWORTH_DAMPING),
+                       svf_coefficients(g, l->r) };
 }
 
-/* The gain moves linearly too, at i / m. With two vectors of tones, each
- * sample of one runs while the other waits on its last. */
+/* The gain moves linearly too, at i / m. Where no lane's cutoff moved (a
+ * held note), every sample's coefficients are the first's (from + 0 * x is
+ * from) and are found once. With two vectors of tones, each sample of one
+ * runs while the other waits on its last. */
 LANE_HELPER void lanes_slice(const kv_lane_set *set, int m, const int groups, const int low_pass_only)
 {
     lanes l[GROUPS];
     kv_f8 rows[GROUPS][KV_SLICE];
-    slice_coefs coefs[GROUPS];
+    tvf_coef held[GROUPS];
     int moving[GROUPS];
     for (int k = 0; k < groups; k++) {
         l[k] = lanes_load(set, k * KV_WIDE);
         rows_from_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
-        moving[k] = coefficients_through(&l[k], m, &coefs[k]) > 1;
+        moving[k] = !all_lanes(l[k].cut_from == l[k].cut_to);
+        held[k] = coefficients_at(&l[k], 0, m);
     }
     for (int i = 0; i < m; i++) {
         float x = (float)i / (float)m;
         for (int k = 0; k < groups; k++) {
-            int at = moving[k] ? i : 0;
-            kv_f8 y = lanes_sample(&l[k], coefs[k].pre[at], coefs[k].res[at], rows[k][i], low_pass_only);
+            tvf_coef c = moving[k] ? coefficients_at(&l[k], i, m) : held[k];
+            kv_f8 y = lanes_sample(&l[k], c.pre, c.res, rows[k][i], low_pass_only);
             if (set->scaled)
                 y = y * (l[k].amp_from + (l[k].amp_to - l[k].amp_from) * x);
             rows[k][i] = y;
