@@ -205,7 +205,11 @@ struct CoatShader
         const float lampDy = light.lampY - py, eyeDy = light.eyeY - py;
         const float lampDistance2 = lampDistance * lampDistance;
         // The rows are separate buffers: no lane waits for another.
-#pragma GCC ivdep
+#if defined(__clang__)
+ #pragma clang loop vectorize (assume_safety)
+#else
+ #pragma GCC ivdep
+#endif
         for (int i = 0, width = row.width(); i < width; ++i)
         {
             const float m = wearOf[i];
