@@ -30,11 +30,17 @@ LANE_HELPER kv_f8 join8(kv_f4 low, kv_f4 high)
 }
 
 /* Each lane's neighbours t[at], t[at + 1] as two vectors: the pairs are
- * loaded two to a quarter, then sorted within each half by one shuffle. */
-LANE_HELPER void pairs8(const float *t, const unsigned *at, kv_f8 *first, kv_f8 *second)
+ * loaded two to a quarter, then sorted within each half by one shuffle.
+ * With low_half a constant 1 only lanes 0..3 are read; 4..7 come out 0. */
+LANE_HELPER void pairs8(const float *t, const unsigned *at, kv_f8 *first, kv_f8 *second,
+                        const int low_half)
 {
     kv_f4 q[4];
     for (int k = 0; k < 4; k++) {
+        if (low_half && k >= 2) {   /* lanes 4..7, which no oscillator uses */
+            q[k] = (kv_f4){ 0 };
+            continue;
+        }
         float two[4];
         memcpy(two, t + at[2 * k], 2 * sizeof(float));
         memcpy(two + 2, t + at[2 * k + 1], 2 * sizeof(float));
@@ -91,7 +97,7 @@ LANE_HELPER lanes lanes_start(const kv_tone *t, const kv_wave *w, int n, float r
  * moved 0 no offset is read: inlined with a constant, the loop is built
  * twice, and the common case without cross-modulation skips the test. */
 LANE_HELPER void slice_rows(lanes *s, const float *inc, const kv_span *span, const float *offset,
-                            int m, const int moved, kv_f8 *y)
+                            int m, const int moved, const int low_half, kv_f8 *y)
 {
     for (int i = 0; i < m; i++) {
         /* A step stays below 0.52 of a cycle: one subtraction wraps. The
@@ -121,8 +127,8 @@ LANE_HELPER void slice_rows(lanes *s, const float *inc, const kv_span *span, con
         unsigned at[WIDE];
         memcpy(at, &whole, sizeof at);
         kv_f8 a, b, c, d;
-        pairs8(span->low[i], at, &a, &b);
-        pairs8(span->low[i] + KV_TABLE_STRIDE, at, &c, &d);
+        pairs8(span->low[i], at, &a, &b, low_half);
+        pairs8(span->low[i] + KV_TABLE_STRIDE, at, &c, &d, low_half);
         kv_f8 lo = a + (b - a) * frac, hi = c + (d - c) * frac;
         y[i] = lo + (hi - lo) * span->blend[i];
     }
@@ -138,10 +144,16 @@ LANE_HELPER void unison_lanes(kv_tone *t, const kv_wave *w, int n, const float *
     int moved = 0;
     for (int i = 0; i < m; i++)
         moved |= offset[i] != 0.0f;
-    if (moved)
-        slice_rows(&s, inc, span, offset, m, 1, y);
+    /* Up to four oscillators (the common three) read half the table pairs. */
+    int half = n <= WIDE / 2;
+    if (moved && half)
+        slice_rows(&s, inc, span, offset, m, 1, 1, y);
+    else if (moved)
+        slice_rows(&s, inc, span, offset, m, 1, 0, y);
+    else if (half)
+        slice_rows(&s, inc, span, offset, m, 0, 1, y);
     else
-        slice_rows(&s, inc, span, offset, m, 0, y);
+        slice_rows(&s, inc, span, offset, m, 0, 0, y);
 
     for (int j = 0; j < n; j++) {
         t->uni_phase[j] = s.phase[j];
