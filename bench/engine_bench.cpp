@@ -1,6 +1,7 @@
 // Engine speed on its C API: CPU time per second of audio for the standard
 // workloads, as a real-time factor, a CPU share (total and per voice), ns per
-// tone-sample and the worst block.
+// tone-sample, the worst block and, for a repeating workload, the worst
+// block position.
 //
 //   build/bench/engine_bench                 the full table
 //   build/bench/engine_bench --short         one quick pass (CI proves it runs)
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -72,16 +74,47 @@ void hold_chord(kv_engine *e, int notes, int lowest = 36)
 // and its rendering, timed together as a host would see them.
 using Block = std::function<void(int b, float *left, float *right)>;
 
+// A lone slow block may be the machine's interrupts charged to this thread; the
+// lowest cost over repeats of the same work is what the engine itself needs.
+// So each block position within the repeat keeps its lowest cost, and the
+// dearest position is the workload's worst.
+class PositionCosts {
+public:
+    explicit PositionCosts(int period) : lowest(period, HUGE_VAL) {}
+
+    void add(int b, double cost)
+    {
+        const int period = (int)lowest.size();
+        if (period == 0 || b < period)
+            return;   // the first period starts from silent voices: other work
+        double &low = lowest[b % period];
+        low = std::min(low, cost);
+    }
+
+    // False until every position has been seen after the first period.
+    bool complete() const
+    {
+        return !lowest.empty() && worst() < HUGE_VAL;
+    }
+
+    double worst() const { return *std::max_element(lowest.begin(), lowest.end()); }
+
+private:
+    std::vector<double> lowest;   // per block position, over the repeats
+};
+
 // Renders `seconds` of audio in blocks and reports the figures as counters.
 // Tone-samples count, per output sample, the voices sounding times the tones
-// with any level (a close upper bound of the tones at work).
+// with any level (a close upper bound of the tones at work). A workload that
+// repeats every `period` blocks also reports its worst position.
 void run(benchmark::State &state, kv_engine *e, float rate, int block, double seconds,
-         Block render = {})
+         Block render = {}, int period = 0)
 {
     if (!render)
         render = [&](int, float *l, float *r) { kv_render(e, l, r, block); };
     std::vector<float> left(block), right(block);
     const int blocks = std::max(1, (int)(seconds * rate / block));
+    PositionCosts positions(period);
     double worst = 0, total = 0, tone_samples = 0;
     for (auto _ : state) {
         double iteration = 0;
@@ -90,6 +123,7 @@ void run(benchmark::State &state, kv_engine *e, float rate, int block, double se
             render(b, left.data(), right.data());
             double dt = cpu_seconds() - t0;
             worst = std::max(worst, dt);
+            positions.add(b, dt);
             iteration += dt;
             int tones = 0;
             for (int t = 0; t < KV_NTONES; t++)
@@ -106,6 +140,8 @@ void run(benchmark::State &state, kv_engine *e, float rate, int block, double se
     state.counters["cpu_%_per_voice"] = 100.0 * total / audio / voices;
     state.counters["ns_per_tone_sample"] = tone_samples > 0 ? 1e9 * total / tone_samples : 0;
     state.counters["worst_block_%"] = 100.0 * worst / (block / rate);
+    if (positions.complete())
+        state.counters["worst_position_%"] = 100.0 * positions.worst() / (block / rate);
 }
 
 double seconds_of_audio = 2.0;
@@ -165,7 +201,9 @@ void INIT_16_held(benchmark::State &s)
     run(s, g.e, rate, (int)s.range(1), seconds_of_audio);
 }
 
-// A 24-note chord struck every 50 ms; the note-ons count in their block.
+// A 24-note chord struck every 50 ms, rounded down to whole blocks so the
+// pattern repeats exactly; the note-ons count in their block. Each strike
+// after the first retriggers the same 24 voices on the same notes.
 void W5_strikes(benchmark::State &s)
 {
     float rate = (float)s.range(0);
@@ -177,7 +215,7 @@ void W5_strikes(benchmark::State &s)
         if (b % every == 0)
             hold_chord(g.e, 24);
         kv_render(g.e, l, r, block);
-    });
+    }, every);
 }
 
 // W3 with a controller message every 8 samples: the host splits its block
