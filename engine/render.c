@@ -7,6 +7,7 @@
 #include "param_read.h"
 #include "rng.h"
 #include "noise_lanes.h"
+#include "table_lanes.h"
 #include "tone_lanes.h"
 
 #include <math.h>
@@ -146,8 +147,21 @@ typedef struct sync_state {
     float inc[KV_SLICE], phase[KV_SLICE];
 } sync_state;
 
-/* A slice of tone c's generator into out[]; 0 when the tone does not sound
- * (returns 0 then). Without FXM or sync the generator runs through the whole
+/* What generate left in a tone's slice. */
+enum { SILENT, GENERATED, TABLE_LATER };
+
+/* A tone whose generator is a single table oscillator, neither moved by
+ * FXM nor tied to a sync master or slave, its phase in range: its slice is
+ * read side by side with other such tones' (table_lanes.c). */
+static int reads_table_alone(const kv_tone *t, const kv_wave *w, const voice_setup *s, int c)
+{
+    return w->family == KV_FAM_TABLE && w->unison <= 1 && !(s->fxm_depth[c] > 0.0f) && !s->slave[c]
+           && c != s->master && t->phase >= 0.0f && t->phase < 1.0f;
+}
+
+/* A slice of tone c's generator into out[]: SILENT when the tone does not
+ * sound, TABLE_LATER when its table is left to be read with other tones',
+ * else GENERATED. Without FXM or sync the generator runs through the whole
  * slice at once, and its transients are left in *noise for the caller to
  * add with other tones'; with them every sample depends on the one before
  * (FXM on the tone's last output, sync on the master's wrap) and it runs
@@ -160,9 +174,13 @@ static int generate(kv_engine *e, kv_tone *t, const voice_setup *s, int c, int m
         if (c == s->master)
             for (int i = 0; i < m; i++)
                 sync->wrapped[i] = 0;
-        return 0;
+        return SILENT;
     }
     const kv_wave *w = s->wave[c];
+    if (reads_table_alone(t, w, s, c)) {
+        *noise = tone_transients(t, w);
+        return TABLE_LATER;
+    }
     float rate = e->internal_rate;
     float inc[KV_SLICE], level[KV_SLICE], phase[KV_SLICE];
     int wrapped[KV_SLICE];
@@ -196,7 +214,7 @@ static int generate(kv_engine *e, kv_tone *t, const voice_setup *s, int c, int m
             sync->phase[i] = phase[i];
         }
     }
-    return 1;
+    return GENERATED;
 }
 
 /* The amplifier gain of sample i of m, moving linearly from the last
@@ -213,6 +231,7 @@ typedef struct voice_slice {
     kv_voice *v;
     float out[KV_NTONES][KV_SLICE];
     int valid[KV_NTONES];
+    int table_later[KV_NTONES];         /* the table still to read into out[] */
     kv_transients noise[KV_NTONES];     /* still to add to out[] */
     int in_lanes[KV_NTONES];
     float gain[KV_SLICE];
@@ -230,7 +249,9 @@ static void voice_generate(kv_engine *e, kv_voice *v, const voice_setup *s, int 
     vs->mixed = 0;
     for (int k = 0; k < KV_NTONES; k++) {
         int c = s->order[k];
-        vs->valid[c] = generate(e, &v->tones[c], s, c, m, &sync, vs->out[c], &vs->noise[c]);
+        int made = generate(e, &v->tones[c], s, c, m, &sync, vs->out[c], &vs->noise[c]);
+        vs->valid[c] = made != SILENT;
+        vs->table_later[c] = made == TABLE_LATER;
     }
     for (int c = 0; c < KV_NTONES; c++) {
         int partner = c ^ 1;
@@ -241,6 +262,33 @@ static void voice_generate(kv_engine *e, kv_voice *v, const voice_setup *s, int 
         if (v->fade > 0.0f)
             v->gain = v->gain - v->fade > 0.0f ? v->gain - v->fade : 0.0f;
     }
+}
+
+/* The table reads left by the generators of the voices not yet mixed, a
+ * set at a time; each tone's last output is then its slice's last sample. */
+static void table_lanes(voice_slice *slices, int count, const voice_setup *s, int m)
+{
+    kv_table_set set = { .count = 0 };
+    for (int k = 0; k < count; k++) {
+        voice_slice *vs = &slices[k];
+        for (int c = 0; c < KV_NTONES && !vs->mixed; c++) {
+            if (!vs->table_later[c])
+                continue;
+            set.tone[set.count] = &vs->v->tones[c];
+            set.shape[set.count] = s->wave[c]->sub;
+            set.out[set.count] = vs->out[c];
+            if (++set.count == KV_TABLE_LANES) {
+                table_lanes_run(&set, m);
+                set.count = 0;
+            }
+        }
+    }
+    if (set.count > 0)
+        table_lanes_run(&set, m);
+    for (int k = 0; k < count; k++)
+        for (int c = 0; c < KV_NTONES && !slices[k].mixed; c++)
+            if (slices[k].table_later[c])
+                slices[k].v->tones[c].last_out = slices[k].out[c][m - 1];
 }
 
 /* The transients left by the generators of the voices not yet mixed, a set
@@ -297,9 +345,10 @@ static void filter_lanes(voice_slice *slices, int count, const voice_setup *s, i
 }
 
 /* The per-sample work after the generators, for the voices not yet mixed:
- * transients, then filters and gains. */
+ * table reads, transients, then filters and gains. */
 static void lanes_work(voice_slice *slices, int count, const voice_setup *s, int m)
 {
+    table_lanes(slices, count, s, m);
     noise_lanes(slices, count, m);
     filter_lanes(slices, count, s, m);
 }

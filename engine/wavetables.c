@@ -236,12 +236,18 @@ void kv_waves_build(void)
     kv_call_once(&tables_once, build_tables);
 }
 
-void table_span(int shape, const float *level, int m, kv_span *span)
+kv_levels table_levels(int shape)
 {
     if (shape < 0 || shape >= KV_SHAPES)
         shape = 0;
-    const float *first = tables != NULL ? tables + (size_t)shape * KV_LEVELS * KV_TABLE_STRIDE : SILENCE;
-    const int levels = tables != NULL ? KV_TABLE_STRIDE : 0;   /* SILENCE has no levels */
+    if (tables == NULL)
+        return (kv_levels){ SILENCE, 0 };   /* SILENCE has no levels */
+    return (kv_levels){ tables + (size_t)shape * KV_LEVELS * KV_TABLE_STRIDE, KV_TABLE_STRIDE };
+}
+
+void table_span(int shape, const float *level, int m, kv_span *span)
+{
+    kv_levels levels = table_levels(shape);
     /* Four samples at a time in vector lanes: a level below 0 or not a
      * number reads level 0, above 10 level 10. */
     float at[KV_SLICE] = { 0 };
@@ -260,7 +266,7 @@ void table_span(int shape, const float *level, int m, kv_span *span)
         memcpy(span->blend + i, &blend, sizeof blend);
     }
     for (int i = 0; i < m; i++)
-        span->low[i] = first + (size_t)low[i] * levels;
+        span->low[i] = levels.first + (size_t)low[i] * (size_t)levels.stride;
 }
 
 float table_read(int shape, float level, float pos)
