@@ -61,6 +61,27 @@ LANE_HELPER kv_f8 select8(kv_i8 mask, kv_f8 a, kv_f8 b)
     return (kv_f8)((mask & (kv_i8)a) | (~mask & (kv_i8)b));
 }
 
+/* Whether the mask is set in every lane: the halves and then the quarters
+ * folded together. */
+LANE_HELPER int all_lanes(kv_i8 mask)
+{
+    kv_i4 half = __builtin_shufflevector(mask, mask, 0, 1, 2, 3)
+               & __builtin_shufflevector(mask, mask, 4, 5, 6, 7);
+    long long quarter[2];
+    memcpy(quarter, &half, sizeof quarter);
+    return (quarter[0] & quarter[1]) == -1;
+}
+
+/* Whether the mask is set in any lane. */
+LANE_HELPER int any_lane(kv_i8 mask)
+{
+    kv_i4 half = __builtin_shufflevector(mask, mask, 0, 1, 2, 3)
+               | __builtin_shufflevector(mask, mask, 4, 5, 6, 7);
+    long long quarter[2];
+    memcpy(quarter, &half, sizeof quarter);
+    return (quarter[0] | quarter[1]) != 0;
+}
+
 /* Rows of eight lanes turned into columns: column j holds lane j of the
  * eight rows. */
 LANE_HELPER void transpose8(const kv_f8 r[KV_WIDE], kv_f8 c[KV_WIDE])

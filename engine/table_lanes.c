@@ -42,16 +42,6 @@ LANE_HELPER void pairs_at(const float *const at[KV_WIDE], kv_f8 *first, kv_f8 *s
     *second = __builtin_shufflevector(even, odd, 1, 3, 9, 11, 5, 7, 13, 15);
 }
 
-/* Whether the mask is set in any lane. */
-LANE_HELPER int any_lane(kv_i8 mask)
-{
-    kv_i4 half = __builtin_shufflevector(mask, mask, 0, 1, 2, 3)
-               | __builtin_shufflevector(mask, mask, 4, 5, 6, 7);
-    long long quarter[2];
-    memcpy(quarter, &half, sizeof quarter);
-    return (quarter[0] | quarter[1]) != 0;
-}
-
 /* The tones' moving step and level, phases and levels. Lanes without a
  * tone read silence at a standstill. */
 typedef struct lanes {
@@ -77,11 +67,36 @@ LANE_HELPER lanes lanes_load(const kv_table_set *set)
     return l;
 }
 
-/* Sample i of m of every lane. */
-LANE_HELPER kv_f8 lanes_sample(lanes *l, int i, int m)
+/* Where each lane reads at one sample: the level below its level, the
+ * blend towards the level above and whether that is read. */
+typedef struct span8 {
+    const float *low[KV_WIDE];
+    kv_f8 blend;
+    kv_i8 upper;
+    int any_upper;
+} span8;
+
+LANE_HELPER span8 span_at(const lanes *l, float x)
 {
     kv_f8 zero = { 0 };
-    float x = (float)i / (float)m;
+    kv_f8 level = l->level_from + (l->level_to - l->level_from) * x;
+    level = select8(level > 0.0f, level, zero);
+    level = select8(level < (float)(KV_LEVELS - 1), level, zero + (float)(KV_LEVELS - 1));
+    kv_i8 whole = __builtin_convertvector(level, kv_i8);
+    span8 s;
+    s.blend = level - __builtin_convertvector(whole, kv_f8);
+    s.upper = (s.blend > 0.001f) & (whole < KV_LEVELS - 1);
+    s.any_upper = any_lane(s.upper);
+    kv_i8 offset = whole * l->stride;
+    for (int j = 0; j < KV_WIDE; j++)
+        s.low[j] = l->first[j] + offset[j];
+    return s;
+}
+
+/* Sample x = i / m of every lane, read through the span s. */
+LANE_HELPER kv_f8 lanes_sample(lanes *l, const span8 *s, float x)
+{
+    kv_f8 zero = { 0 };
     kv_f8 inc = l->inc_from + (l->inc_to - l->inc_from) * x;
     inc = select8(inc > 0.0f, select8(inc < 0.5f, inc, zero + 0.5f), zero);
     /* From 0..1 a step of at most 0.5 wraps by one subtraction. */
@@ -89,40 +104,43 @@ LANE_HELPER kv_f8 lanes_sample(lanes *l, int i, int m)
     p = select8(p >= 1.0f, p - 1.0f, p);
     l->phase = p;
 
-    kv_f8 level = l->level_from + (l->level_to - l->level_from) * x;
-    level = select8(level > 0.0f, level, zero);
-    level = select8(level < (float)(KV_LEVELS - 1), level, zero + (float)(KV_LEVELS - 1));
-    kv_i8 whole = __builtin_convertvector(level, kv_i8);
-    kv_f8 blend = level - __builtin_convertvector(whole, kv_f8);
-    kv_i8 upper = (blend > 0.001f) & (whole < KV_LEVELS - 1);
-
     kv_f8 u = p * (float)KV_TABLE;
     kv_i8 e = __builtin_convertvector(u, kv_i8);
     kv_f8 frac = u - __builtin_convertvector(e, kv_f8);
-    kv_i8 at = whole * l->stride + e;
     const float *from[KV_WIDE];
     for (int j = 0; j < KV_WIDE; j++)
-        from[j] = l->first[j] + at[j];
+        from[j] = s->low[j] + e[j];
     kv_f8 a, b;
     pairs_at(from, &a, &b);
     kv_f8 y = a + (b - a) * frac;
-    if (any_lane(upper)) {
+    if (s->any_upper) {
         /* Level 10 and the silent cycle have a readable level above. */
         for (int j = 0; j < KV_WIDE; j++)
             from[j] += l->stride[j];
         pairs_at(from, &a, &b);
         kv_f8 above = a + (b - a) * frac;
-        y = select8(upper, y + (above - y) * blend, y);
+        y = select8(s->upper, y + (above - y) * s->blend, y);
     }
     return y;
 }
 
+/* Where no lane's level moves (a held note), every sample's span is the
+ * first's (from + 0 * x is from) and is found once. */
 LANE_HELPER void lanes_run(const kv_table_set *set, int m)
 {
     lanes l = lanes_load(set);
+    int moving = !all_lanes(l.level_from == l.level_to);
+    span8 held = span_at(&l, 0.0f);
     kv_f8 rows[KV_SLICE];
-    for (int i = 0; i < m; i++)
-        rows[i] = lanes_sample(&l, i, m);
+    for (int i = 0; i < m; i++) {
+        float x = (float)i / (float)m;
+        if (moving) {
+            span8 s = span_at(&l, x);
+            rows[i] = lanes_sample(&l, &s, x);
+        } else {
+            rows[i] = lanes_sample(&l, &held, x);
+        }
+    }
     for (int i = m; i < KV_SLICE; i++)   /* the last turn reads whole rows */
         rows[i] = (kv_f8){ 0 };
     rows_to_tones(set->out, set->count, m, rows);

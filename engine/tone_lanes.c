@@ -57,17 +57,6 @@ LANE_HELPER kv_f8 magnitude(kv_f8 y)
     return (kv_f8)((kv_i8)y & 0x7fffffff);
 }
 
-/* Whether the mask is set in every lane: the halves and then the quarters
- * folded together. */
-LANE_HELPER int all_lanes(kv_i8 mask)
-{
-    kv_i4 half = __builtin_shufflevector(mask, mask, 0, 1, 2, 3)
-               & __builtin_shufflevector(mask, mask, 4, 5, 6, 7);
-    long long quarter[2];
-    memcpy(quarter, &half, sizeof quarter);
-    return (quarter[0] & quarter[1]) == -1;
-}
-
 /* Above 1.1 the output bends to a third of its slope and stops at 1.6, so a
  * self-oscillating filter stays bounded. */
 LANE_HELPER kv_f8 soft_limit(kv_f8 y)
