@@ -42,8 +42,10 @@ void groupb_prepare(kv_fx *fx, const kv_fx_targets *t, fx_block *blk)
     float x = t->balance;
     blk->dry = x < 0.5f ? 1.0f : 2.0f * (1.0f - x);
     blk->wet = x > 0.5f ? 1.0f : 2.0f * x;
-    if (blk->b_ready)
+    if (blk->b_ready) {
         reverb_prepare(fx, t, &blk->rv);
+        chorus_prepare(fx, t, &blk->ch);
+    }
 }
 
 /* The chorus LFO: 35 % sine and 65 % triangle, 0..1. */
@@ -53,17 +55,22 @@ static float chorus_lfo(float p)
     return 0.5f + 0.5f * (0.35f * sin_turns(p) + 0.65f * tri);
 }
 
-void chorus(kv_fx *fx, const kv_fx_targets *t, float *left, float *right)
+void chorus_prepare(const kv_fx *fx, const kv_fx_targets *t, ch_block *ch)
 {
     float r = fx->sample_rate;
-    fx->chorus_phase = phase_step(fx->chorus_phase, t->ch_rate / r);
-    float span = (0.0075f * t->ch_depth + 0.0005f) * r;   /* samples */
-    float base = r * t->ch_delay + 2.0f;
+    ch->step = t->ch_rate / r;
+    ch->span = (0.0075f * t->ch_depth + 0.0005f) * r;
+    ch->base = r * t->ch_delay + 2.0f;
+}
+
+void chorus(kv_fx *fx, const kv_fx_targets *t, const ch_block *ch, float *left, float *right)
+{
+    fx->chorus_phase = phase_step(fx->chorus_phase, ch->step);
     float *x[2] = { left, right };
     float o[2];
     for (int c = 0; c < 2; c++) {   /* the right line half a cycle on */
         float p = phase_step(fx->chorus_phase, 0.5f * (float)c);
-        float d = minf((float)(fx->chorus_len - 4), chorus_lfo(p) * span + base);
+        float d = minf((float)(fx->chorus_len - 4), chorus_lfo(p) * ch->span + ch->base);
         float v = line_read(fx->chorus_buf[c], fx->chorus_len, fx->chorus_pos, d);
         fx->chorus_smooth[c] += (v - fx->chorus_smooth[c]) * 0.55f;
         o[c] = fx->chorus_smooth[c];
@@ -114,7 +121,7 @@ void fx_slot_b(kv_fx *fx, const kv_fx_targets *t, const fx_block *blk, int slot,
                float *left, float *right)
 {
     switch (slot) {
-    case 0: if (t->ch_on) chorus(fx, t, left, right); break;
+    case 0: if (t->ch_on) chorus(fx, t, &blk->ch, left, right); break;
     case 1: if (t->dl_on) delay(fx, t, left, right); break;
     case 2: if (t->rv_on) reverb(fx, t, &blk->rv, left, right); break;
     default: break;

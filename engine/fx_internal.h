@@ -34,6 +34,13 @@ typedef struct rv_block {
     float wet, early;          /* mix of the comb and early-reflection sums */
 } rv_block;
 
+/* Chorus constants of one block. */
+typedef struct ch_block {
+    float step;                /* LFO phase per sample */
+    float span;                /* sweep depth, samples */
+    float base;                /* shortest delay, samples */
+} ch_block;
+
 /* Everything fx_process settles once per call. */
 typedef struct fx_block {
     int eq_on;
@@ -42,6 +49,7 @@ typedef struct fx_block {
     int b_ready;               /* every line is there; else group B passes */
     float dry, wet;            /* balance gains */
     rv_block rv;
+    ch_block ch;
 } fx_block;
 
 /* EQ and group A (fx_eq_groupa.c, fx_dist.c) */
@@ -57,7 +65,8 @@ void fx_slot(kv_fx *fx, const kv_fx_targets *t, int slot, float *left, float *ri
 /* Group B (fx_groupb.c, fx_reverb.c) */
 void groupb_prepare(kv_fx *fx, const kv_fx_targets *t, fx_block *blk);
 void reverb_prepare(const kv_fx *fx, const kv_fx_targets *t, rv_block *rv);
-void chorus(kv_fx *fx, const kv_fx_targets *t, float *left, float *right);
+void chorus_prepare(const kv_fx *fx, const kv_fx_targets *t, ch_block *ch);
+void chorus(kv_fx *fx, const kv_fx_targets *t, const ch_block *ch, float *left, float *right);
 void delay(kv_fx *fx, const kv_fx_targets *t, float *left, float *right);
 void reverb(kv_fx *fx, const kv_fx_targets *t, const rv_block *rv, float *left, float *right);
 void fx_slot_b(kv_fx *fx, const kv_fx_targets *t, const fx_block *blk, int slot,

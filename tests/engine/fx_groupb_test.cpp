@@ -154,10 +154,12 @@ TEST(Chorus, AddsItsLinesAtTheLevelOnASteadyInput)
 {
     auto e = make_engine(44100, { { 450, 0.5f }, { 449, 0.5f } });   // level 0.5, no feedback
     kv_fx_targets t = targets(e.get());
+    ch_block ch;
+    chorus_prepare(e->fx, &t, &ch);
     float l = 0, r = 0;
     for (int i = 0; i < 10000; i++) {
         l = r = 0.4f;
-        chorus(e->fx, &t, &l, &r);
+        chorus(e->fx, &t, &ch, &l, &r);
     }
     EXPECT_NEAR(l, 0.4f + (0.4f - 0.3f * 0.4f) * 0.5f, 1e-5f);
     EXPECT_NEAR(r, l, 1e-6f);
