@@ -191,12 +191,13 @@ static float family_step(kv_tone *t, const kv_wave *w, float inc, float offset, 
     }
 }
 
-void wave_run_bare(kv_tone *t, const kv_wave *w, const float *inc_in, const float *level,
-                   const float *offset_in, int m, float rate, float *out, int *wrapped, float *phase)
+/* A run's steps and offsets, held to safe values, and the main phase after
+ * each sample; returns the last. Callers keep inc within 0..0.45 and offset
+ * small; anything else (not a number included) is held here so no state can
+ * turn non-finite. */
+static float run_steps(const kv_tone *t, const float *inc_in, const float *offset_in, int m,
+                       float *inc, float *offset, int *wrapped, float *phase)
 {
-    /* Callers keep inc within 0..0.45 and offset small; anything else (not a
-     * number included) is held here so no state can turn non-finite. */
-    float inc[KV_SLICE], offset[KV_SLICE];
     float p = t->phase;
     for (int i = 0; i < m; i++) {
         float v = inc_in[i];
@@ -208,6 +209,14 @@ void wave_run_bare(kv_tone *t, const kv_wave *w, const float *inc_in, const floa
         p = wrap_unit(next);
         phase[i] = p;
     }
+    return p;
+}
+
+void wave_run_bare(kv_tone *t, const kv_wave *w, const float *inc_in, const float *level,
+                   const float *offset_in, int m, float rate, float *out, int *wrapped, float *phase)
+{
+    float inc[KV_SLICE], offset[KV_SLICE];
+    float p = run_steps(t, inc_in, offset_in, m, inc, offset, wrapped, phase);
 
     if (w->family == KV_FAM_TABLE) {
         wavetable(t, w, inc, level, phase, offset, m, rate, out);
@@ -220,6 +229,33 @@ void wave_run_bare(kv_tone *t, const kv_wave *w, const float *inc_in, const floa
         }
     }
     t->phase = p;
+}
+
+/* The unison oscillators of a wave, or 0 where it has none to share. */
+static int unison_count(const kv_wave *w)
+{
+    int n = w->unison < KV_UNISON ? w->unison : KV_UNISON;
+    return w->family == KV_FAM_TABLE && n > 1 ? n : 0;
+}
+
+int waves_pack(const kv_wave *a, const kv_wave *b)
+{
+    int na = unison_count(a), nb = unison_count(b);
+    return na > 0 && nb > 0 && na + nb <= KV_UNISON_ROW;
+}
+
+void wave_run_bare_pair(const kv_wave_job pair[2], int m, float rate)
+{
+    float inc[2][KV_SLICE], offset[KV_SLICE];
+    kv_span span[2];
+    kv_unison_part parts[2];
+    for (int k = 0; k < 2; k++) {
+        const kv_wave_job *j = &pair[k];
+        j->t->phase = run_steps(j->t, j->inc, NULL, m, inc[k], offset, j->wrapped, j->phase);
+        table_span(j->w->sub, j->level, m, &span[k]);
+        parts[k] = (kv_unison_part){ j->t, j->w, unison_count(j->w), inc[k], &span[k], j->out };
+    }
+    unison_pair_run(parts, m, rate);
 }
 
 void wave_run(kv_tone *t, const kv_wave *w, const float *inc, const float *level,

@@ -40,6 +40,25 @@ void unison_run(kv_tone *t, const kv_wave *w, int n, const float *inc, const str
 void unison_portable(kv_tone *t, const kv_wave *w, int n, const float *inc,
                      const struct kv_span *span, const float *offset, int m, float rate, float *out);
 
+/* A tone's share of a row of unison lanes: its n oscillators (2..KV_UNISON),
+ * steps and table span for a slice, and where its output goes. */
+typedef struct kv_unison_part {
+    kv_tone *t;
+    const kv_wave *w;
+    int n;
+    const float *inc;
+    const struct kv_span *span;
+    float *out;
+} kv_unison_part;
+
+enum { KV_UNISON_ROW = 8 };   /* lanes in a row of unison oscillators */
+
+/* Two tones' oscillators (together at most KV_UNISON_ROW, no cross-modulation)
+ * run side by side at once; each tone's output and states are to the bit
+ * what its own unison_run gives. */
+void unison_pair_run(const kv_unison_part pair[2], int m, float rate);
+void unison_pair_portable(const kv_unison_part pair[2], int m, float rate);
+
 /* Family start-up at fire and one sample of each family. */
 void modal_fire(kv_tone *t, const kv_wave *w, float f_fire, float velocity, float rate);
 void modal_run(kv_tone *t, const float *inc, const float *offset, int m, float *out);

@@ -147,6 +147,25 @@ typedef struct sync_state {
     float inc[KV_SLICE], phase[KV_SLICE];
 } sync_state;
 
+/* A tone's phase steps and table levels through a slice, moving linearly
+ * from the last control update's. */
+static void tone_steps(const kv_tone *t, int m, float *inc, float *level)
+{
+    for (int i = 0; i < m; i++) {
+        float x = (float)i / (float)m;
+        inc[i] = lerp(t->inc_prev, t->inc, x);
+        level[i] = lerp(t->table_prev, t->table_level, x);
+    }
+}
+
+/* Whether tone c's generator can run through a slice at once, apart from
+ * its voice's other tones: neither moved by FXM nor tied to a sync master
+ * or slave. */
+static int runs_free(const voice_setup *s, int c)
+{
+    return !(s->fxm_depth[c] > 0.0f) && !s->slave[c] && c != s->master;
+}
+
 /* What generate left in a tone's slice. */
 enum { SILENT, GENERATED, TABLE_LATER };
 
@@ -155,8 +174,8 @@ enum { SILENT, GENERATED, TABLE_LATER };
  * read side by side with other such tones' (table_lanes.c). */
 static int reads_table_alone(const kv_tone *t, const kv_wave *w, const voice_setup *s, int c)
 {
-    return w->family == KV_FAM_TABLE && w->unison <= 1 && !(s->fxm_depth[c] > 0.0f) && !s->slave[c]
-           && c != s->master && t->phase >= 0.0f && t->phase < 1.0f;
+    return w->family == KV_FAM_TABLE && w->unison <= 1 && runs_free(s, c) && t->phase >= 0.0f
+           && t->phase < 1.0f;
 }
 
 /* A slice of tone c's generator into out[]: SILENT when the tone does not
@@ -184,11 +203,7 @@ static int generate(kv_engine *e, kv_tone *t, const voice_setup *s, int c, int m
     float rate = e->internal_rate;
     float inc[KV_SLICE], level[KV_SLICE], phase[KV_SLICE];
     int wrapped[KV_SLICE];
-    for (int i = 0; i < m; i++) {
-        float x = (float)i / (float)m;
-        inc[i] = lerp(t->inc_prev, t->inc, x);
-        level[i] = lerp(t->table_prev, t->table_level, x);
-    }
+    tone_steps(t, m, inc, level);
     if (s->fxm_depth[c] > 0.0f || s->slave[c]) {
         for (int i = 0; i < m; i++) {
             if (s->slave[c] && sync->wrapped[i])
@@ -239,6 +254,51 @@ typedef struct voice_slice {
     float left[KV_SLICE], right[KV_SLICE];
 } voice_slice;
 
+/* Whether tone c sounds and may share a row of unison lanes with another
+ * tone of its voice. */
+static int may_pack(const kv_voice *v, const voice_setup *s, int c)
+{
+    const kv_tone *t = &v->tones[c];
+    return t->active && t->delay_state == 0 && runs_free(s, c);
+}
+
+/* Tones whose unison oscillators fit side by side in one row of lanes, in
+ * pairs: partner[c] is the other tone of c's pair, or -1. */
+static void find_partners(const kv_voice *v, const voice_setup *s, int partner[KV_NTONES])
+{
+    for (int c = 0; c < KV_NTONES; c++)
+        partner[c] = -1;
+    for (int c = 0; c < KV_NTONES; c++)
+        for (int d = c + 1; d < KV_NTONES && partner[c] < 0 && may_pack(v, s, c); d++)
+            if (partner[d] < 0 && may_pack(v, s, d) && waves_pack(s->wave[c], s->wave[d])) {
+                partner[c] = d;
+                partner[d] = c;
+            }
+}
+
+/* The generators of two tones whose oscillators share a row of lanes, run
+ * at once. */
+static void generate_pair(kv_engine *e, kv_voice *v, const voice_setup *s, const int pair[2], int m,
+                          voice_slice *vs)
+{
+    float inc[2][KV_SLICE], level[2][KV_SLICE], phase[KV_SLICE];
+    int wrapped[KV_SLICE];
+    kv_wave_job jobs[2];
+    for (int k = 0; k < 2; k++) {
+        kv_tone *t = &v->tones[pair[k]];
+        tone_steps(t, m, inc[k], level[k]);
+        jobs[k] = (kv_wave_job){ t, s->wave[pair[k]], inc[k], level[k], vs->out[pair[k]], wrapped, phase };
+    }
+    wave_run_bare_pair(jobs, m, e->internal_rate);
+    for (int k = 0; k < 2; k++) {
+        int c = pair[k];
+        vs->valid[c] = 1;
+        vs->table_later[c] = 0;
+        vs->noise[c] = tone_transients(&v->tones[c], s->wave[c]);
+        v->tones[c].last_out = vs->out[c][m - 1];
+    }
+}
+
 /* The generators of a voice's tones into its slice. A tone of a pair whose
  * structure couples it to its sounding partner is left to the pair's own
  * mixing; every other sounding tone goes into the lanes. */
@@ -247,8 +307,15 @@ static void voice_generate(kv_engine *e, kv_voice *v, const voice_setup *s, int 
     sync_state sync;
     vs->v = v;
     vs->mixed = 0;
+    int packed_with[KV_NTONES];
+    find_partners(v, s, packed_with);
     for (int k = 0; k < KV_NTONES; k++) {
         int c = s->order[k];
+        if (packed_with[c] >= 0) {
+            if (packed_with[c] > c)
+                generate_pair(e, v, s, (int[2]){ c, packed_with[c] }, m, vs);
+            continue;
+        }
         int made = generate(e, &v->tones[c], s, c, m, &sync, vs->out[c], &vs->noise[c]);
         vs->valid[c] = made != SILENT;
         vs->table_later[c] = made == TABLE_LATER;

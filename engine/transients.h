@@ -28,6 +28,25 @@ kv_transients tone_transients(const kv_tone *t, const kv_wave *w);
 void wave_run_bare(kv_tone *t, const kv_wave *w, const float *inc, const float *level,
                    const float *offset, int m, float rate, float *out, int *wrapped, float *phase);
 
+/* One tone's run: its wave, steps and levels in, its output, wraps and
+ * phases out. */
+typedef struct kv_wave_job {
+    kv_tone *t;
+    const kv_wave *w;
+    const float *inc, *level;
+    float *out;
+    int *wrapped;
+    float *phase;
+} kv_wave_job;
+
+/* Whether two tones' waves are unison tables whose oscillators fit side by
+ * side in one row of lanes. */
+int waves_pack(const kv_wave *a, const kv_wave *b);
+
+/* wave_run_bare of two such tones without offsets, run at once; each gets
+ * to the bit what its own run gives. */
+void wave_run_bare_pair(const kv_wave_job pair[2], int m, float rate);
+
 #ifdef __cplusplus
 }
 #endif

@@ -203,6 +203,63 @@ TEST_F(Generators, UnisonKernelsAgreeToTheBit)
         }
 }
 
+// Two tones packed into one row of lanes: each must get, to the bit, the
+// output and states its own run gives, with either kernel. The tones differ
+// in wave (so in table, lower or higher in the table block), step and level
+// (so in blend); the counts cover the half row, an even split and both
+// orders of an uneven one, up to a full row.
+TEST_F(Generators, PackedUnisonPairGivesEachToneItsOwnRun)
+{
+    struct Case { const char *wave_a; int n_a; const char *wave_b; int n_b; };
+    const Case cases[] = {
+        { "Super Saw", 2, "Strings", 2 },   // four lanes: the half row
+        { "Digi Pad", 3, "Voice Aah", 5 },
+        { "Voice Aah", 5, "Digi Pad", 3 },
+        { "Strings", 4, "Super Saw", 4 },
+        { "Choir", 6, "Breath Vox", 2 },
+        { "Breath Vox", 2, "Choir", 5 },    // seven lanes: one at rest
+    };
+    using Pair = void (*)(const kv_unison_part[2], int, float);
+    const Pair kernels[] = { unison_pair_run, unison_pair_portable };
+    for (const Case &c : cases)
+        for (Pair kernel : kernels) {
+            const kv_wave &wa = wave(c.wave_a), &wb = wave(c.wave_b);
+            Tone pa(wa, 220.0f, kRate, 0.8f, 11), pb(wb, 330.0f, kRate, 0.8f, 29);
+            Tone sa(wa, 220.0f, kRate, 0.8f, 11), sb(wb, 330.0f, kRate, 0.8f, 29);
+            uint32_t seed = 5;
+            for (int slice = 0; slice < 30; slice++) {
+                float inc[2][KV_SLICE], level[2][KV_SLICE], none[KV_SLICE] = {};
+                for (int k = 0; k < 2; k++)
+                    for (int i = 0; i < KV_SLICE; i++) {
+                        inc[k][i] = 0.01f * (float)(k + 1) + 0.01f * rng_draw(&seed);
+                        level[k][i] = 3.0f + 2.0f * (float)k + 0.5f * rng_draw(&seed);
+                    }
+                int m = KV_SLICE - slice % 5;
+                kv_span span_a, span_b;
+                table_span(wa.sub, level[0], m, &span_a);
+                table_span(wb.sub, level[1], m, &span_b);
+                float xa[KV_SLICE], xb[KV_SLICE], ya[KV_SLICE], yb[KV_SLICE];
+                const kv_unison_part pair[2] = { { pa.t.get(), &wa, c.n_a, inc[0], &span_a, xa },
+                                                 { pb.t.get(), &wb, c.n_b, inc[1], &span_b, xb } };
+                kernel(pair, m, kRate);
+                unison_run(sa.t.get(), &wa, c.n_a, inc[0], &span_a, none, m, kRate, ya);
+                unison_run(sb.t.get(), &wb, c.n_b, inc[1], &span_b, none, m, kRate, yb);
+                std::string where = std::string(c.wave_a) + " x" + std::to_string(c.n_a) + " with "
+                                    + c.wave_b + " x" + std::to_string(c.n_b);
+                ASSERT_EQ(std::memcmp(xa, ya, sizeof(float) * (size_t)m), 0) << where << ": first tone";
+                ASSERT_EQ(std::memcmp(xb, yb, sizeof(float) * (size_t)m), 0) << where << ": second tone";
+                for (const Tone *t : { &pa, &pb }) {
+                    const Tone &alone = t == &pa ? sa : sb;
+                    ASSERT_EQ(std::memcmp(t->t->uni_phase, alone.t->uni_phase, sizeof t->t->uni_phase), 0)
+                        << where;
+                    ASSERT_EQ(std::memcmp(t->t->uni_vib_phase, alone.t->uni_vib_phase,
+                                          sizeof t->t->uni_vib_phase), 0)
+                        << where;
+                }
+            }
+        }
+}
+
 TEST_F(Generators, WavetableWithoutNoiseNeverTouchesTheNoiseFilter)
 {
     Tone tone(wave("Syn Saw 1"), 440, kRate);
