@@ -50,8 +50,9 @@ kv_engine *kv_create(float rate)
     e->host_rate = engine_rate(rate);
     e->internal_rate = 2.0f * e->host_rate;
     e->fx = fx_create(e->host_rate);
-    if (e->fx == NULL) {
-        free(e);
+    e->slices = touched_zeroed(kv_voice_slices_size());
+    if (e->fx == NULL || e->slices == NULL) {
+        kv_destroy(e);
         return NULL;
     }
     for (int i = 0; i < KV_NPARAMS; i++)
@@ -71,8 +72,10 @@ void kv_destroy(kv_engine *e)
 {
     if (e == NULL)
         return;
-    free_lines(e->fx);
+    if (e->fx != NULL)
+        free_lines(e->fx);
     free(e->fx);
+    free(e->slices);
     free(e);
 }
 

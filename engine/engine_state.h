@@ -4,6 +4,7 @@
 #define KOVA_ENGINE_STATE_H
 
 #include "kova_engine.h"
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -225,6 +226,10 @@ struct kv_engine {
     kv_memo env_memos[KV_NTONES][3][KV_ENV_MEMOS];
     kv_fx *fx;
     kv_fx_targets fx_targets;
+    /* render_voices' working state for a slice of every voice, tens of
+     * kilobytes: kept here rather than on the audio thread's stack, which a
+     * host may keep small. */
+    struct kv_voice_slices *slices;
     float work_left[KV_WORK], work_right[KV_WORK];
     float hb_hist[2][2 * KV_HB_TAPS];  /* each ring stored twice in a row */
     int hb_pos;                        /* index of the oldest sample */
@@ -239,8 +244,10 @@ void hb_init(void);
 void decimate(kv_engine *e, float *left, float *right, int n);
 void hb_clear(kv_engine *e);   /* forget the decimator's history */
 
-/* Voices (voices.c, render.c) */
+/* Voices (voices.c, render.c); kv_voice_slices_size is the size of
+ * render_voices' working state, which the engine block holds. */
 void render_voices(kv_engine *e, float *left, float *right, int n);
+size_t kv_voice_slices_size(void);
 
 /* Wavetables (wavetables.c) */
 void kv_waves_build(void);

@@ -254,6 +254,15 @@ typedef struct voice_slice {
     float left[KV_SLICE], right[KV_SLICE];
 } voice_slice;
 
+struct kv_voice_slices {
+    voice_slice voice[KV_NVOICES];
+};
+
+size_t kv_voice_slices_size(void)
+{
+    return sizeof(struct kv_voice_slices);
+}
+
 /* Whether tone c sounds and may share a row of unison lanes with another
  * tone of its voice. */
 static int may_pack(const kv_voice *v, const voice_setup *s, int c)
@@ -562,7 +571,7 @@ void render_voices(kv_engine *e, float *left, float *right, int n)
         tone_shared(e, t, &shared[t]);
     voice_setup s;
     read_setup(e, &s);
-    voice_slice slices[KV_NVOICES];
+    voice_slice *slices = e->slices->voice;
     for (int offset = 0; offset < n; offset += KV_SLICE) {
         int m = n - offset < KV_SLICE ? n - offset : KV_SLICE;
         float dt = (float)m / e->internal_rate;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <pthread.h>
 #include <vector>
 
 namespace {
@@ -220,6 +222,39 @@ Stereo render_in_parts(kv_engine *e, std::initializer_list<int> sizes)
 // Voice settings move at control slices of 32 internal samples that start
 // afresh with every call, so calls cut at multiples of 16 output samples give
 // the same slices and the same output, bit for bit.
+// Some hosts run their audio thread with a small stack: the voices' working
+// state for a slice lives in the engine block, so 24 voices of a rich patch
+// render on a 48 KB stack (it took more than that on the stack before). Run
+// in a child process, so an overflow fails this test alone.
+TEST(RenderLoop, ManyVoicesRenderOnASmallAudioThreadStack)
+{
+    auto e = make(48000.0f);
+    float v[KV_NPARAMS];
+    kv_preset_values(1, v);
+    for (int i = 0; i < KV_NPARAMS; i++)
+        kv_set_param(e.get(), i, v[i]);
+    for (int n = 0; n < KV_NVOICES; n++)
+        kv_note_on(e.get(), 36 + 2 * n, 0.8f);
+    auto renders = [](void *engine) -> void * {
+        float left[512], right[512];
+        for (int block = 0; block < 8; block++)
+            kv_render(static_cast<kv_engine *>(engine), left, right, 512);
+        return nullptr;
+    };
+    EXPECT_EXIT(
+        {
+            pthread_attr_t small;
+            pthread_attr_init(&small);
+            pthread_attr_setstacksize(&small, 48 * 1024);
+            pthread_t audio;
+            if (pthread_create(&audio, &small, renders, e.get()) != 0)
+                std::exit(2);
+            pthread_join(audio, nullptr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(RenderLoop, ChunkingAtSliceBoundariesDoesNotChangeTheOutput)
 {
     auto whole = make(), parts = make();
