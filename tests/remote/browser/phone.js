@@ -85,10 +85,23 @@ async function openPhone(url) {
     },
     async press(point) { await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: point.x, y: point.y, id: 1 }] }); },
     async lift() { await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }); },
+    // A tap that comes right after another touch is now and then taken by the
+    // browser into that touch's gesture and never clicks; a tap the element
+    // has not seen as a click within a while is made again.
     async tap(locator) {
       await locator.scrollIntoViewIfNeeded();
-      const box = await locator.boundingBox();
-      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      for (let attempt = 1; ; attempt++) {
+        await locator.evaluate((element) => {
+          window.tapSeen = false;
+          element.addEventListener('click', () => { window.tapSeen = true; }, { once: true });
+        });
+        const box = await locator.boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        const deadline = Date.now() + 1500;
+        while (!(await page.evaluate(() => window.tapSeen)) && Date.now() < deadline)
+          await new Promise((r) => setTimeout(r, 50));
+        if (attempt === 3 || await page.evaluate(() => window.tapSeen)) return;
+      }
     },
     fetchLog: () => page.evaluate(() => window.fetchLog)
   };
