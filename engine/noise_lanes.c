@@ -5,6 +5,7 @@
 #include "noise_lanes.h"
 
 #include "lanes.h"
+#include "wide_lanes.h"
 
 #pragma GCC diagnostic ignored "-Wpsabi"
 
@@ -170,7 +171,6 @@ void noise_lanes_portable(const kv_noise_set *set, int m)
     noise_run(set, m);
 }
 
-/* Chosen per call, as for the unison oscillators. */
 #if defined(__x86_64__) && defined(__GNUC__)
 #define AVX2_BUILD 1
 __attribute__((target("avx2")))
@@ -183,7 +183,7 @@ static void noise_lanes_avx2(const kv_noise_set *set, int m)
 void noise_lanes_run(const kv_noise_set *set, int m)
 {
 #ifdef AVX2_BUILD
-    if (__builtin_cpu_supports("avx2")) {
+    if (wide_lanes()) {
         noise_lanes_avx2(set, m);
         return;
     }

@@ -13,6 +13,7 @@
 
 #include <string.h>
 #include "lanes.h"
+#include "wide_lanes.h"
 #include "wavetables.h"
 
 /* The helpers below pass eight-lane vectors by value; they are all static
@@ -153,8 +154,6 @@ void table_lanes_portable(const kv_table_set *set, int m)
     lanes_run(set, m);
 }
 
-/* The choice is made per call rather than by a load-time resolver: such a
- * resolver runs before any sanitizer's runtime is ready. */
 #if defined(__x86_64__) && defined(__GNUC__)
 #define AVX2_BUILD 1
 __attribute__((target("avx2")))
@@ -167,7 +166,7 @@ static void table_lanes_avx2(const kv_table_set *set, int m)
 void table_lanes_run(const kv_table_set *set, int m)
 {
 #ifdef AVX2_BUILD
-    if (__builtin_cpu_supports("avx2")) {
+    if (wide_lanes()) {
         table_lanes_avx2(set, m);
         return;
     }

@@ -13,6 +13,7 @@
 
 #include <string.h>
 #include "lanes.h"
+#include "wide_lanes.h"
 
 /* The helpers below pass eight-lane vectors by value; they are all static
  * and inlined, so no calling convention is at stake. */
@@ -220,8 +221,6 @@ void tone_lanes_portable(const kv_lane_set *set, int m)
     lanes_run(set, m);
 }
 
-/* The choice is made per call rather than by a load-time resolver: such a
- * resolver runs before any sanitizer's runtime is ready. */
 #if defined(__x86_64__) && defined(__GNUC__)
 #define AVX2_BUILD 1
 __attribute__((target("avx2")))
@@ -234,7 +233,7 @@ static void tone_lanes_avx2(const kv_lane_set *set, int m)
 void tone_lanes_run(const kv_lane_set *set, int m)
 {
 #ifdef AVX2_BUILD
-    if (__builtin_cpu_supports("avx2")) {
+    if (wide_lanes()) {
         tone_lanes_avx2(set, m);
         return;
     }

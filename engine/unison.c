@@ -8,6 +8,7 @@
 
 #include <string.h>
 #include "lanes.h"
+#include "wide_lanes.h"
 #include "phase.h"
 #include "sine.h"
 #include "wavetable_read.h"
@@ -242,8 +243,6 @@ static void parts_portable(const kv_unison_part *parts, int count, const float *
     unison_parts(parts, count, offset, m, rate);
 }
 
-/* The choice is made per call rather than by a load-time resolver: such a
- * resolver runs before any sanitizer's runtime is ready. */
 #if defined(__x86_64__) && defined(__GNUC__)
 #define AVX2_BUILD 1
 __attribute__((target("avx2")))
@@ -258,7 +257,7 @@ static void parts_run(const kv_unison_part *parts, int count, const float *offse
                       float rate)
 {
 #ifdef AVX2_BUILD
-    if (__builtin_cpu_supports("avx2")) {
+    if (wide_lanes()) {
         parts_avx2(parts, count, offset, m, rate);
         return;
     }

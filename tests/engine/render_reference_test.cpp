@@ -8,6 +8,7 @@
 // sound, write it anew:
 //   KOVA_WRITE_RENDER_REFERENCE=1 build/tests/engine/render_reference_test
 #include "kova_engine.h"
+#include "wide_lanes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,28 @@ TEST(RenderReference, TakesMatchTheStoredReference)
             << all[t].name << ": sample " << at / 2 << (at % 2 ? " right" : " left") << " is "
             << now[t * per_take + at] << ", the reference " << ref[t * per_take + at];
     }
+}
+
+// The vector kernels' AVX2 builds against their portable builds: every take
+// the same to the bit.
+TEST(RenderReference, WideAndPortableKernelsRenderEveryTakeAlike)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (!__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "this processor has no AVX2";
+    const std::vector<float> wide = render_all();
+    kv_portable_lanes = 1;
+    const std::vector<float> portable = render_all();
+    kv_portable_lanes = 0;
+    ASSERT_EQ(wide.size(), portable.size());
+    const std::vector<Take> all = takes();
+    const size_t per_take = 2 * (KEPT_HELD + KEPT_RELEASED);
+    for (size_t t = 0; t < all.size(); t++)
+        EXPECT_EQ(std::memcmp(&wide[t * per_take], &portable[t * per_take], per_take * sizeof(float)), 0)
+            << all[t].name;
+#else
+    GTEST_SKIP() << "the kernels have one build on this processor";
+#endif
 }
 
 }  // namespace

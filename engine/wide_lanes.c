@@ -1,0 +1,3 @@
+#include "wide_lanes.h"
+
+int kv_portable_lanes = 0;

@@ -1,0 +1,28 @@
+/* Which build of the vector kernels a call takes. On x86-64 each kernel is
+ * also built for AVX2 (without FMA, which would round differently) and taken
+ * where the processor has it, unless a test has asked for the portable
+ * builds to hold the two to the same output. The choice is made per call
+ * rather than by a load-time resolver: such a resolver runs before any
+ * sanitizer's runtime is ready. Engine code only. */
+#ifndef KOVA_WIDE_LANES_H
+#define KOVA_WIDE_LANES_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Nonzero takes the portable builds; set by tests only, before rendering. */
+extern int kv_portable_lanes;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+static inline int wide_lanes(void)
+{
+    return !kv_portable_lanes && __builtin_cpu_supports("avx2");
+}
+#endif
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
