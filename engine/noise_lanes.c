@@ -166,27 +166,4 @@ LANE_HELPER void noise_run(const kv_noise_set *set, int m)
         noise_kinds(set, m, 1, 1);
 }
 
-void noise_lanes_portable(const kv_noise_set *set, int m)
-{
-    noise_run(set, m);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define AVX2_BUILD 1
-__attribute__((target("avx2")))
-static void noise_lanes_avx2(const kv_noise_set *set, int m)
-{
-    noise_run(set, m);
-}
-#endif
-
-void noise_lanes_run(const kv_noise_set *set, int m)
-{
-#ifdef AVX2_BUILD
-    if (wide_lanes()) {
-        noise_lanes_avx2(set, m);
-        return;
-    }
-#endif
-    noise_lanes_portable(set, m);
-}
+WIDE_LANES_KERNEL(noise_lanes, kv_noise_set, noise_run)

@@ -149,27 +149,4 @@ LANE_HELPER void lanes_run(const kv_table_set *set, int m)
         set->tone[j]->phase = l.phase[j];
 }
 
-void table_lanes_portable(const kv_table_set *set, int m)
-{
-    lanes_run(set, m);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define AVX2_BUILD 1
-__attribute__((target("avx2")))
-static void table_lanes_avx2(const kv_table_set *set, int m)
-{
-    lanes_run(set, m);
-}
-#endif
-
-void table_lanes_run(const kv_table_set *set, int m)
-{
-#ifdef AVX2_BUILD
-    if (wide_lanes()) {
-        table_lanes_avx2(set, m);
-        return;
-    }
-#endif
-    table_lanes_portable(set, m);
-}
+WIDE_LANES_KERNEL(table_lanes, kv_table_set, lanes_run)

@@ -216,27 +216,4 @@ LANE_HELPER void lanes_run(const kv_lane_set *set, int m)
         lanes_slice(set, m, 1, 0);
 }
 
-void tone_lanes_portable(const kv_lane_set *set, int m)
-{
-    lanes_run(set, m);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define AVX2_BUILD 1
-__attribute__((target("avx2")))
-static void tone_lanes_avx2(const kv_lane_set *set, int m)
-{
-    lanes_run(set, m);
-}
-#endif
-
-void tone_lanes_run(const kv_lane_set *set, int m)
-{
-#ifdef AVX2_BUILD
-    if (wide_lanes()) {
-        tone_lanes_avx2(set, m);
-        return;
-    }
-#endif
-    tone_lanes_portable(set, m);
-}
+WIDE_LANES_KERNEL(tone_lanes, kv_lane_set, lanes_run)

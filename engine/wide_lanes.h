@@ -19,6 +19,37 @@ static inline int wide_lanes(void)
 {
     return !kv_portable_lanes && __builtin_cpu_supports("avx2");
 }
+
+/* A kernel's three entry points over its inlined body: NAME_portable,
+ * NAME_avx2 (the same code built for AVX2) and NAME_run, which takes the
+ * AVX2 build where wide_lanes() says so. */
+#define WIDE_LANES_KERNEL(name, set_type, body)                  \
+    void name##_portable(const set_type *set, int m)              \
+    {                                                             \
+        body(set, m);                                             \
+    }                                                             \
+    __attribute__((target("avx2")))                               \
+    static void name##_avx2(const set_type *set, int m)           \
+    {                                                             \
+        body(set, m);                                             \
+    }                                                             \
+    void name##_run(const set_type *set, int m)                   \
+    {                                                             \
+        if (wide_lanes())                                         \
+            name##_avx2(set, m);                                  \
+        else                                                      \
+            name##_portable(set, m);                              \
+    }
+#else
+#define WIDE_LANES_KERNEL(name, set_type, body)                  \
+    void name##_portable(const set_type *set, int m)              \
+    {                                                             \
+        body(set, m);                                             \
+    }                                                             \
+    void name##_run(const set_type *set, int m)                   \
+    {                                                             \
+        name##_portable(set, m);                                  \
+    }
 #endif
 
 #ifdef __cplusplus
