@@ -5,6 +5,7 @@
 namespace vrex::remote
 {
 /** The phone's web page: one self-contained document (markup, style and
-    script) compiled in from resources/remote.html, served at "/". */
+    script) put together from remote/page/ and compiled in by the build,
+    served at "/". */
 std::string pageHtml();
 } // namespace vrex::remote

@@ -4,9 +4,9 @@
 'use strict';
 const http = require('http');
 const fs = require('fs');
-const path = require('path');
 
-const PAGE_FILE = path.join(__dirname, '..', '..', '..', 'resources', 'remote.html');
+// The page as the build puts it together from remote/page/ (ctest names it).
+const PAGE_FILE = process.env.KOVA_PHONE_PAGE;
 
 const KIND_NAMES = ['knob', 'fader', 'hfader', 'toggle', 'choice', 'trigger', 'pad', 'hold'];
 
@@ -165,6 +165,7 @@ class StubServer {
     };
     const json = (doc) => send(200, 'application/json', JSON.stringify(doc));
     if (r.path === '/' || r.path === '/index.html') {
+      if (!PAGE_FILE) return send(500, 'text/plain', 'KOVA_PHONE_PAGE names no page: run the tests through ctest');
       return send(200, 'text/html; charset=utf-8', fs.readFileSync(PAGE_FILE));
     }
     if (!r.path.startsWith('/api/')) return send(404, 'text/plain', 'Not found');
