@@ -13,13 +13,13 @@
 /* Tones filtered unscaled, each in place. */
 static void filter_tones(kv_tone *const tone[], const int mode[], float *const x[], int count, int m)
 {
-    kv_lane_set set = { .count = count, .scaled = 0 };
+    kv_lane_batch batch = { .count = count, .scaled = 0 };
     for (int j = 0; j < count; j++) {
-        set.tone[j] = tone[j];
-        set.mode[j] = mode[j];
-        set.io[j] = x[j];
+        batch.tone[j] = tone[j];
+        batch.mode[j] = mode[j];
+        batch.io[j] = x[j];
     }
-    tone_lanes_run(&set, m);
+    tone_lanes.run(&batch, m);
 }
 
 void tvf_run(kv_tone *t, int mode, float *x, int m)

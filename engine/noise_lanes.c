@@ -55,21 +55,21 @@ LANE_HELPER kv_f8 band_run8(const band8 *c, kv_f8 x, kv_f8 *s1, kv_f8 *s2)
 
 /* A vector of tones: which transients sound, their gains, bands and states,
  * and the generators. Lanes without a tone sound nothing. */
-typedef struct noise_lanes {
+typedef struct noise_group {
     kv_i8 breath, attack, both;
     kv_f8 breath_gain, attack_gain;
     band8 breath_band, attack_band;
     kv_f8 breath_s1, breath_s2, attack_s1, attack_s2;
     kv_u8 rng;
-} noise_lanes;
+} noise_group;
 
-LANE_HELPER noise_lanes noise_load(const kv_noise_set *set, int first)
+LANE_HELPER noise_group noise_load(const kv_lane_batch *batch, int first)
 {
-    noise_lanes l;
+    noise_group l;
     memset(&l, 0, sizeof l);
-    for (int j = 0; j < KV_WIDE && first + j < set->count; j++) {
-        const kv_tone *t = set->tone[first + j];
-        const kv_transients *b = &set->bands[first + j];
+    for (int j = 0; j < KV_WIDE && first + j < batch->count; j++) {
+        const kv_tone *t = batch->tone[first + j];
+        const kv_transients *b = batch->bands[first + j];
         l.breath[j] = b->breath ? -1 : 0;
         l.attack[j] = b->attack ? -1 : 0;
         l.breath_gain[j] = b->breath_gain;
@@ -86,11 +86,11 @@ LANE_HELPER noise_lanes noise_load(const kv_noise_set *set, int first)
     return l;
 }
 
-LANE_HELPER void noise_store(const noise_lanes *l, const kv_noise_set *set, int first)
+LANE_HELPER void noise_store(const noise_group *l, const kv_lane_batch *batch, int first)
 {
-    for (int j = 0; j < KV_WIDE && first + j < set->count; j++) {
-        kv_tone *t = set->tone[first + j];
-        const kv_transients *b = &set->bands[first + j];
+    for (int j = 0; j < KV_WIDE && first + j < batch->count; j++) {
+        kv_tone *t = batch->tone[first + j];
+        const kv_transients *b = batch->bands[first + j];
         t->rng = l->rng[j];
         if (b->breath) {
             t->noise_band = l->breath_s1[j];
@@ -106,7 +106,7 @@ LANE_HELPER void noise_store(const noise_lanes *l, const kv_noise_set *set, int 
 /* One sample: the breath takes the first draw; the attack the second where
  * both sound, else the first. With breath or attack a constant 0, no lane
  * of the vector has that transient and its work falls away. */
-LANE_HELPER kv_f8 noise_sample(noise_lanes *l, kv_f8 y, const int breath, const int attack)
+LANE_HELPER kv_f8 noise_sample(noise_group *l, kv_f8 y, const int breath, const int attack)
 {
     kv_u8 first = xorshift8(l->rng), last = first;
     if (breath && attack)
@@ -123,47 +123,47 @@ LANE_HELPER kv_f8 noise_sample(noise_lanes *l, kv_f8 y, const int breath, const 
     return y;
 }
 
-LANE_HELPER void noise_slice(const kv_noise_set *set, int m, const int groups, const int breath,
+LANE_HELPER void noise_slice(const kv_lane_batch *batch, int m, const int groups, const int breath,
                              const int attack)
 {
-    noise_lanes l[GROUPS];
+    noise_group l[GROUPS];
     kv_f8 rows[GROUPS][KV_SLICE];
     for (int k = 0; k < groups; k++) {
-        l[k] = noise_load(set, k * KV_WIDE);
-        rows_from_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
+        l[k] = noise_load(batch, k * KV_WIDE);
+        rows_from_tones(batch->io + k * KV_WIDE, batch->count - k * KV_WIDE, m, rows[k]);
     }
     for (int i = 0; i < m; i++)
         for (int k = 0; k < groups; k++)
             rows[k][i] = noise_sample(&l[k], rows[k][i], breath, attack);
     for (int k = 0; k < groups; k++) {
-        rows_to_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
-        noise_store(&l[k], set, k * KV_WIDE);
+        rows_to_tones(batch->io + k * KV_WIDE, batch->count - k * KV_WIDE, m, rows[k]);
+        noise_store(&l[k], batch, k * KV_WIDE);
     }
 }
 
-LANE_HELPER void noise_kinds(const kv_noise_set *set, int m, const int breath, const int attack)
+LANE_HELPER void noise_kinds(const kv_lane_batch *batch, int m, const int breath, const int attack)
 {
-    if (set->count > KV_WIDE)
-        noise_slice(set, m, 2, breath, attack);
+    if (batch->count > KV_WIDE)
+        noise_slice(batch, m, 2, breath, attack);
     else
-        noise_slice(set, m, 1, breath, attack);
+        noise_slice(batch, m, 1, breath, attack);
 }
 
 /* Attacks sound only for a moment after a note starts: most runs have
  * none, and are built apart. */
-LANE_HELPER void noise_run(const kv_noise_set *set, int m)
+LANE_HELPER void noise_run(const kv_lane_batch *batch, int m)
 {
     int breath = 0, attack = 0;
-    for (int j = 0; j < set->count; j++) {
-        breath |= set->bands[j].breath;
-        attack |= set->bands[j].attack;
+    for (int j = 0; j < batch->count; j++) {
+        breath |= batch->bands[j]->breath;
+        attack |= batch->bands[j]->attack;
     }
     if (!attack)
-        noise_kinds(set, m, 1, 0);
+        noise_kinds(batch, m, 1, 0);
     else if (!breath)
-        noise_kinds(set, m, 0, 1);
+        noise_kinds(batch, m, 0, 1);
     else
-        noise_kinds(set, m, 1, 1);
+        noise_kinds(batch, m, 1, 1);
 }
 
-WIDE_LANES_KERNEL(noise_lanes, kv_noise_set, noise_run)
+WIDE_LANES_KERNEL(noise_lanes, KV_TONE_LANES, noise_run)

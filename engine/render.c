@@ -340,93 +340,88 @@ static void voice_generate(kv_engine *e, kv_voice *v, const voice_setup *s, int 
     }
 }
 
-/* The table reads left by the generators of the voices not yet mixed, a
- * set at a time; each tone's last output is then its slice's last sample. */
-static void table_lanes(voice_slice *slices, int count, const voice_setup *s, int m)
+/* The per-sample work that tones of all voices share through a vector
+ * kernel, in the order it runs: table reads, transients, then filters and
+ * gains. */
+enum { TABLE_READS, TRANSIENTS, FILTERS, LANE_WORKS };
+
+static const kv_lane_kernel *const LANE_KERNEL[LANE_WORKS] = {
+    [TABLE_READS] = &table_lanes,
+    [TRANSIENTS] = &noise_lanes,
+    [FILTERS] = &tone_lanes,
+};
+
+/* The pass of a work's gathering in which tone c of the slice joins it, or
+ * -1 when the tone has none of that work. Transients with an attack join
+ * after those without, so that most batches have none (an attack sounds
+ * only for a moment after its note starts). */
+static int lane_pass(const voice_slice *vs, int c, int work)
 {
-    kv_table_set set = { .count = 0 };
-    for (int k = 0; k < count; k++) {
-        voice_slice *vs = &slices[k];
-        for (int c = 0; c < KV_NTONES && !vs->mixed; c++) {
-            if (!vs->table_later[c])
-                continue;
-            set.tone[set.count] = &vs->v->tones[c];
-            set.shape[set.count] = s->wave[c]->sub;
-            set.out[set.count] = vs->out[c];
-            if (++set.count == KV_TABLE_LANES) {
-                table_lanes_run(&set, m);
-                set.count = 0;
-            }
-        }
+    const kv_transients *b = &vs->noise[c];
+    switch (work) {
+    case TABLE_READS:
+        return vs->table_later[c] ? 0 : -1;
+    case TRANSIENTS:
+        return b->breath || b->attack ? b->attack : -1;
+    default:
+        return vs->in_lanes[c] ? 0 : -1;
     }
-    if (set.count > 0)
-        table_lanes_run(&set, m);
-    for (int k = 0; k < count; k++)
-        for (int c = 0; c < KV_NTONES && !slices[k].mixed; c++)
-            if (slices[k].table_later[c])
-                slices[k].v->tones[c].last_out = slices[k].out[c][m - 1];
 }
 
-/* The transients left by the generators of the voices not yet mixed, a set
- * at a time, the tones without an attack first (most sets then have none);
- * each tone's last output then includes them, as FXM reads it. */
-static void noise_lanes(voice_slice *slices, int count, int m)
+/* Tone c of the slice as the next lane of the batch, with what every
+ * kernel needs of it. */
+static void lane_add(kv_lane_batch *batch, voice_slice *vs, const voice_setup *s, int c)
 {
-    kv_noise_set set = { .count = 0 };
-    for (int with_attack = 0; with_attack < 2; with_attack++) {
+    int j = batch->count++;
+    batch->tone[j] = &vs->v->tones[c];
+    batch->io[j] = vs->out[c];
+    batch->mode[j] = s->mode[c];
+    batch->shape[j] = s->wave[c]->sub;
+    batch->bands[j] = &vs->noise[c];
+}
+
+/* One work for the tones of the voices not yet mixed: gathered pass by
+ * pass into a batch, which runs whenever it is full and once more at the
+ * end. A further pass is made only while some tone waits for it. */
+static void lanes_gather(voice_slice *slices, int count, const voice_setup *s, int m, int work)
+{
+    const kv_lane_kernel *kernel = LANE_KERNEL[work];
+    kv_lane_batch batch = { .count = 0, .scaled = 1 };   /* filters with their gains */
+    for (int pass = 0, waiting = 1; waiting; pass++) {
+        waiting = 0;
         for (int k = 0; k < count; k++) {
             voice_slice *vs = &slices[k];
             for (int c = 0; c < KV_NTONES && !vs->mixed; c++) {
-                const kv_transients *b = &vs->noise[c];
-                if (!(b->breath || b->attack) || b->attack != with_attack)
+                int joins = lane_pass(vs, c, work);
+                waiting |= joins > pass;
+                if (joins != pass)
                     continue;
-                set.tone[set.count] = &vs->v->tones[c];
-                set.bands[set.count] = *b;
-                set.io[set.count] = vs->out[c];
-                if (++set.count == KV_TONE_LANES) {
-                    noise_lanes_run(&set, m);
-                    set.count = 0;
+                lane_add(&batch, vs, s, c);
+                if (batch.count == kernel->lanes) {
+                    kernel->run(&batch, m);
+                    batch.count = 0;
                 }
             }
         }
     }
-    if (set.count > 0)
-        noise_lanes_run(&set, m);
-    for (int k = 0; k < count; k++)
-        for (int c = 0; c < KV_NTONES && !slices[k].mixed; c++)
-            if (slices[k].noise[c].breath || slices[k].noise[c].attack)
-                slices[k].v->tones[c].last_out = slices[k].out[c][m - 1];
+    if (batch.count > 0)
+        kernel->run(&batch, m);
 }
 
-/* Every lane tone of the voices not yet mixed, a set at a time. */
-static void filter_lanes(voice_slice *slices, int count, const voice_setup *s, int m)
-{
-    kv_lane_set set = { .count = 0, .scaled = 1 };
-    for (int k = 0; k < count; k++) {
-        voice_slice *vs = &slices[k];
-        for (int c = 0; c < KV_NTONES && !vs->mixed; c++) {
-            if (!vs->in_lanes[c])
-                continue;
-            set.tone[set.count] = &vs->v->tones[c];
-            set.io[set.count] = vs->out[c];
-            set.mode[set.count] = s->mode[c];
-            if (++set.count == KV_TONE_LANES) {
-                tone_lanes_run(&set, m);
-                set.count = 0;
-            }
-        }
-    }
-    if (set.count > 0)
-        tone_lanes_run(&set, m);
-}
-
-/* The per-sample work after the generators, for the voices not yet mixed:
- * table reads, transients, then filters and gains. */
+/* The per-sample work after the generators, for the voices not yet mixed.
+ * A tone's last output, which FXM reads, is its slice's last sample once
+ * its table is read and its transients added. */
 static void lanes_work(voice_slice *slices, int count, const voice_setup *s, int m)
 {
-    table_lanes(slices, count, s, m);
-    noise_lanes(slices, count, m);
-    filter_lanes(slices, count, s, m);
+    lanes_gather(slices, count, s, m, TABLE_READS);
+    lanes_gather(slices, count, s, m, TRANSIENTS);
+    for (int k = 0; k < count; k++) {
+        voice_slice *vs = &slices[k];
+        for (int c = 0; c < KV_NTONES && !vs->mixed; c++)
+            if (lane_pass(vs, c, TABLE_READS) >= 0 || lane_pass(vs, c, TRANSIENTS) >= 0)
+                vs->v->tones[c].last_out = vs->out[c][m - 1];
+    }
+    lanes_gather(slices, count, s, m, FILTERS);
 }
 
 /* A filtered, scaled tone panned into the sums. */

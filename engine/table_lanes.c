@@ -51,12 +51,12 @@ typedef struct lanes {
     kv_i8 stride;
 } lanes;
 
-LANE_HELPER lanes lanes_load(const kv_table_set *set)
+LANE_HELPER lanes lanes_load(const kv_lane_batch *batch)
 {
     lanes l;
     for (int j = 0; j < KV_WIDE; j++) {
-        const kv_tone *t = j < set->count ? set->tone[j] : NULL;
-        kv_levels levels = table_levels(t ? set->shape[j] : 0);
+        const kv_tone *t = j < batch->count ? batch->tone[j] : NULL;
+        kv_levels levels = table_levels(t ? batch->shape[j] : 0);
         l.inc_from[j] = t ? t->inc_prev : 0.0f;
         l.inc_to[j] = t ? t->inc : 0.0f;
         l.level_from[j] = t ? t->table_prev : 0.0f;
@@ -127,9 +127,9 @@ LANE_HELPER kv_f8 lanes_sample(lanes *l, const span8 *s, float x)
 
 /* Where no lane's level moves (a held note), every sample's span is the
  * first's (from + 0 * x is from) and is found once. */
-LANE_HELPER void lanes_run(const kv_table_set *set, int m)
+LANE_HELPER void lanes_run(const kv_lane_batch *batch, int m)
 {
-    lanes l = lanes_load(set);
+    lanes l = lanes_load(batch);
     int moving = !all_lanes(l.level_from == l.level_to);
     span8 held = span_at(&l, 0.0f);
     kv_f8 rows[KV_SLICE];
@@ -144,9 +144,9 @@ LANE_HELPER void lanes_run(const kv_table_set *set, int m)
     }
     for (int i = m; i < KV_SLICE; i++)   /* the last turn reads whole rows */
         rows[i] = (kv_f8){ 0 };
-    rows_to_tones(set->out, set->count, m, rows);
-    for (int j = 0; j < set->count; j++)
-        set->tone[j]->phase = l.phase[j];
+    rows_to_tones(batch->io, batch->count, m, rows);
+    for (int j = 0; j < batch->count; j++)
+        batch->tone[j]->phase = l.phase[j];
 }
 
-WIDE_LANES_KERNEL(table_lanes, kv_table_set, lanes_run)
+WIDE_LANES_KERNEL(table_lanes, KV_TABLE_LANES, lanes_run)

@@ -4,7 +4,7 @@
  * pre-stage and a resonant stage) or a resonant two-pole band-pass, each
  * followed by a soft limiter. A lane runs exactly the operations of one
  * tone in their order; the modes differ only in which results a lane keeps,
- * so a set of mixed modes computes every mode and selects. A sample of one
+ * so a batch of mixed modes computes every mode and selects. A sample of one
  * tone waits on the last one; eight tones in a vector wait once for all, and
  * a second vector runs while the first waits.
  * On x86-64 the kernel is also built for AVX2 (without FMA, which would
@@ -76,14 +76,14 @@ typedef struct lanes {
     kv_f8 svf_band, svf_low, pre_band, pre_low;
 } lanes;
 
-/* The vector of the set's tones from the first on. Lanes without a tone run
+/* The vector of the batch's tones from the first on. Lanes without a tone run
  * a quiet low-pass on silence. */
-LANE_HELPER lanes lanes_load(const kv_lane_set *set, int first)
+LANE_HELPER lanes lanes_load(const kv_lane_batch *batch, int first)
 {
     lanes l;
     kv_i8 mode = { 0 };
     for (int j = 0; j < KV_WIDE; j++) {
-        const kv_tone *t = first + j < set->count ? set->tone[first + j] : NULL;
+        const kv_tone *t = first + j < batch->count ? batch->tone[first + j] : NULL;
         l.cut_from[j] = t ? t->cut_prev : 0.1f;
         l.cut_to[j] = t ? t->cut : 0.1f;
         l.r[j] = t ? t->damping : 1.0f;
@@ -93,17 +93,17 @@ LANE_HELPER lanes lanes_load(const kv_lane_set *set, int first)
         l.svf_low[j] = t ? t->svf_low : 0.0f;
         l.pre_band[j] = t ? t->pre_band : 0.0f;
         l.pre_low[j] = t ? t->pre_low : 0.0f;
-        mode[j] = t ? set->mode[first + j] : KV_LPF;
+        mode[j] = t ? batch->mode[first + j] : KV_LPF;
     }
     l.lpf = mode == KV_LPF;
     l.bpf = mode == KV_BPF;
     return l;
 }
 
-LANE_HELPER void lanes_store(const lanes *l, const kv_lane_set *set, int first)
+LANE_HELPER void lanes_store(const lanes *l, const kv_lane_batch *batch, int first)
 {
-    for (int j = 0; j < KV_WIDE && first + j < set->count; j++) {
-        kv_tone *t = set->tone[first + j];
+    for (int j = 0; j < KV_WIDE && first + j < batch->count; j++) {
+        kv_tone *t = batch->tone[first + j];
         t->svf_band = l->svf_band[j];
         t->svf_low = l->svf_low[j];
         t->pre_band = l->pre_band[j];
@@ -172,15 +172,15 @@ LANE_HELPER tvf_coef coefficients_at(const lanes *l, int i, int m)
  * held note), every sample's coefficients are the first's (from + 0 * x is
  * from) and are found once. With two vectors of tones, each sample of one
  * runs while the other waits on its last. */
-LANE_HELPER void lanes_slice(const kv_lane_set *set, int m, const int groups, const int low_pass_only)
+LANE_HELPER void lanes_slice(const kv_lane_batch *batch, int m, const int groups, const int low_pass_only)
 {
     lanes l[GROUPS];
     kv_f8 rows[GROUPS][KV_SLICE];
     tvf_coef held[GROUPS];
     int moving[GROUPS];
     for (int k = 0; k < groups; k++) {
-        l[k] = lanes_load(set, k * KV_WIDE);
-        rows_from_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
+        l[k] = lanes_load(batch, k * KV_WIDE);
+        rows_from_tones(batch->io + k * KV_WIDE, batch->count - k * KV_WIDE, m, rows[k]);
         moving[k] = !all_lanes(l[k].cut_from == l[k].cut_to);
         held[k] = coefficients_at(&l[k], 0, m);
     }
@@ -189,31 +189,31 @@ LANE_HELPER void lanes_slice(const kv_lane_set *set, int m, const int groups, co
         for (int k = 0; k < groups; k++) {
             tvf_coef c = moving[k] ? coefficients_at(&l[k], i, m) : held[k];
             kv_f8 y = lanes_sample(&l[k], c.pre, c.res, rows[k][i], low_pass_only);
-            if (set->scaled)
+            if (batch->scaled)
                 y = y * (l[k].amp_from + (l[k].amp_to - l[k].amp_from) * x);
             rows[k][i] = y;
         }
     }
     for (int k = 0; k < groups; k++) {
-        rows_to_tones(set->io + k * KV_WIDE, set->count - k * KV_WIDE, m, rows[k]);
-        lanes_store(&l[k], set, k * KV_WIDE);
+        rows_to_tones(batch->io + k * KV_WIDE, batch->count - k * KV_WIDE, m, rows[k]);
+        lanes_store(&l[k], batch, k * KV_WIDE);
     }
 }
 
-LANE_HELPER void lanes_run(const kv_lane_set *set, int m)
+LANE_HELPER void lanes_run(const kv_lane_batch *batch, int m)
 {
     int low_pass_only = 1;
-    for (int j = 0; j < set->count; j++)
-        low_pass_only &= set->mode[j] == KV_LPF;
-    int two = set->count > KV_WIDE;
+    for (int j = 0; j < batch->count; j++)
+        low_pass_only &= batch->mode[j] == KV_LPF;
+    int two = batch->count > KV_WIDE;
     if (low_pass_only && two)
-        lanes_slice(set, m, 2, 1);
+        lanes_slice(batch, m, 2, 1);
     else if (low_pass_only)
-        lanes_slice(set, m, 1, 1);
+        lanes_slice(batch, m, 1, 1);
     else if (two)
-        lanes_slice(set, m, 2, 0);
+        lanes_slice(batch, m, 2, 0);
     else
-        lanes_slice(set, m, 1, 0);
+        lanes_slice(batch, m, 1, 0);
 }
 
-WIDE_LANES_KERNEL(tone_lanes, kv_lane_set, lanes_run)
+WIDE_LANES_KERNEL(tone_lanes, KV_TONE_LANES, lanes_run)

@@ -7,6 +7,8 @@
 #ifndef KOVA_WIDE_LANES_H
 #define KOVA_WIDE_LANES_H
 
+#include "lane_batch.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -20,36 +22,34 @@ static inline int wide_lanes(void)
     return !kv_portable_lanes && __builtin_cpu_supports("avx2");
 }
 
-/* A kernel's three entry points over its inlined body: NAME_portable,
- * NAME_avx2 (the same code built for AVX2) and NAME_run, which takes the
- * AVX2 build where wide_lanes() says so. */
-#define WIDE_LANES_KERNEL(name, set_type, body)                  \
-    void name##_portable(const set_type *set, int m)              \
-    {                                                             \
-        body(set, m);                                             \
-    }                                                             \
-    __attribute__((target("avx2")))                               \
-    static void name##_avx2(const set_type *set, int m)           \
-    {                                                             \
-        body(set, m);                                             \
-    }                                                             \
-    void name##_run(const set_type *set, int m)                   \
-    {                                                             \
-        if (wide_lanes())                                         \
-            name##_avx2(set, m);                                  \
-        else                                                      \
-            name##_portable(set, m);                              \
-    }
+/* The kernel NAME (a kv_lane_kernel taking up to LANES tones) over its
+ * inlined body: its portable build, the same code built for AVX2, and a run
+ * that takes the AVX2 build where wide_lanes() says so. */
+#define WIDE_LANES_KERNEL(name, lanes, body)                              \
+    static void name##_portable(const kv_lane_batch *batch, int m)        \
+    {                                                                     \
+        body(batch, m);                                                   \
+    }                                                                     \
+    __attribute__((target("avx2")))                                       \
+    static void name##_avx2(const kv_lane_batch *batch, int m)            \
+    {                                                                     \
+        body(batch, m);                                                   \
+    }                                                                     \
+    static void name##_run(const kv_lane_batch *batch, int m)             \
+    {                                                                     \
+        if (wide_lanes())                                                 \
+            name##_avx2(batch, m);                                        \
+        else                                                              \
+            name##_portable(batch, m);                                    \
+    }                                                                     \
+    const kv_lane_kernel name = { name##_run, name##_portable, lanes };
 #else
-#define WIDE_LANES_KERNEL(name, set_type, body)                  \
-    void name##_portable(const set_type *set, int m)              \
-    {                                                             \
-        body(set, m);                                             \
-    }                                                             \
-    void name##_run(const set_type *set, int m)                   \
-    {                                                             \
-        name##_portable(set, m);                                  \
-    }
+#define WIDE_LANES_KERNEL(name, lanes, body)                              \
+    static void name##_portable(const kv_lane_batch *batch, int m)        \
+    {                                                                     \
+        body(batch, m);                                                   \
+    }                                                                     \
+    const kv_lane_kernel name = { name##_portable, name##_portable, lanes };
 #endif
 
 #ifdef __cplusplus

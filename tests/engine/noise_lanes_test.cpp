@@ -46,11 +46,12 @@ struct Tones {
 
 // A slice of every tone: the rig's tones through wave_run, the copies through
 // wave_run_bare and a shared run of kernel over their transients.
-void slice(Tones &tones, int m, void (*kernel)(const kv_noise_set *, int))
+void slice(Tones &tones, int m, kv_lane_fn *kernel)
 {
     size_t n = tones.rig.size();
     std::vector<std::vector<float>> whole(n, std::vector<float>(KV_SLICE)), bare = whole;
-    kv_noise_set set{};
+    std::vector<kv_transients> bands(n);
+    kv_lane_batch set{};
     for (size_t k = 0; k < n; k++) {
         rig::Tone &r = *tones.rig[k];
         kv_tone *copy = tones.copy[k].get();
@@ -66,10 +67,10 @@ void slice(Tones &tones, int m, void (*kernel)(const kv_noise_set *, int))
         }
         wave_run(r.t.get(), &r.wave, inc, level, nullptr, m, kRate, whole[k].data(), wrapped, phase);
         wave_run_bare(copy, &r.wave, inc, level, nullptr, m, kRate, bare[k].data(), wrapped, phase);
-        kv_transients b = tone_transients(copy, &r.wave);
-        if (b.breath || b.attack) {
+        bands[k] = tone_transients(copy, &r.wave);
+        if (bands[k].breath || bands[k].attack) {
             set.tone[set.count] = copy;
-            set.bands[set.count] = b;
+            set.bands[set.count] = &bands[k];
             set.io[set.count++] = bare[k].data();
         }
     }
@@ -85,7 +86,7 @@ void slice(Tones &tones, int m, void (*kernel)(const kv_noise_set *, int))
 // Sets of one vector and of two, and every noisy wave alone (a set with
 // breath and attack, then breath alone once the attack has faded, or the
 // attack alone); slices whole and short.
-void check(void (*kernel)(const kv_noise_set *, int))
+void check(kv_lane_fn *kernel)
 {
     std::vector<int> noisy = noisy_waves();
     ASSERT_GE(noisy.size(), 3u);
@@ -103,12 +104,12 @@ void check(void (*kernel)(const kv_noise_set *, int))
 
 TEST(NoiseLanes, TonesSideBySideAddWhatTheirGeneratorWould)
 {
-    check(noise_lanes_run);
+    check(noise_lanes.run);
 }
 
 TEST(NoiseLanes, PortableKernelAddsTheSame)
 {
-    check(noise_lanes_portable);
+    check(noise_lanes.portable);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ std::vector<Lane> start(const std::vector<int> &cases)
     return lanes;
 }
 
-using Kernel = void (*)(const kv_table_set *, int);
+using Kernel = kv_lane_fn *;
 
 // Three slices of m samples of every tone, in sets of eight.
 std::vector<Lane> together(Kernel kernel, const std::vector<int> &cases, int m)
@@ -80,12 +80,12 @@ std::vector<Lane> together(Kernel kernel, const std::vector<int> &cases, int m)
     auto lanes = start(cases);
     for (int slice = 0; slice < 3; slice++)
         for (size_t first = 0; first < lanes.size(); first += KV_TABLE_LANES) {
-            kv_table_set set{};
+            kv_lane_batch set{};
             for (size_t j = first; j < lanes.size() && set.count < KV_TABLE_LANES; j++, set.count++) {
                 lanes[j].out.resize(lanes[j].out.size() + (size_t)m);
                 set.tone[set.count] = &lanes[j].tone;
                 set.shape[set.count] = lanes[j].shape;
-                set.out[set.count] = lanes[j].out.data() + lanes[j].out.size() - m;
+                set.io[set.count] = lanes[j].out.data() + lanes[j].out.size() - m;
             }
             kernel(&set, m);
         }
@@ -145,7 +145,7 @@ TEST_F(TableLanes, EachToneComesOutAsFromItsOwnRun)
 {
     for (int m : { (int)KV_SLICE, 13, 1 })
         for (const auto &set : sets()) {
-            auto lanes = together(table_lanes_run, set, m);
+            auto lanes = together(table_lanes.run, set, m);
             auto own = alone(set, m);
             for (size_t j = 0; j < set.size(); j++)
                 EXPECT_TRUE(same_bits(lanes[j], own[j]))
@@ -160,8 +160,8 @@ TEST_F(TableLanes, WiderInstructionsGiveTheSameBits)
         GTEST_SKIP() << "no AVX2 on this processor";
     for (int m : { (int)KV_SLICE, 13, 1 })
         for (const auto &set : sets()) {
-            auto wide = together(table_lanes_run, set, m);
-            auto portable = together(table_lanes_portable, set, m);
+            auto wide = together(table_lanes.run, set, m);
+            auto portable = together(table_lanes.portable, set, m);
             for (size_t j = 0; j < set.size(); j++)
                 EXPECT_TRUE(same_bits(wide[j], portable[j]))
                     << kCases[set[j]].what << " in lane " << j << ", " << m << " samples";

@@ -72,13 +72,13 @@ void start(Lane &lane, const LaneCase &c)
         lane.io[i] = (i / 3) % 2 ? c.input : -c.input;
 }
 
-using Kernel = void (*)(const kv_lane_set *, int);
+using Kernel = kv_lane_fn *;
 
 // Runs the given cases in one set; their lanes come back filtered.
 std::vector<Lane> run(Kernel kernel, const std::vector<int> &cases, int m, int scaled)
 {
     std::vector<Lane> lanes(cases.size());
-    kv_lane_set set{};
+    kv_lane_batch set{};
     set.count = (int)cases.size();
     set.scaled = scaled;
     for (size_t j = 0; j < cases.size(); j++) {
@@ -121,9 +121,9 @@ TEST(ToneLanes, EachToneComesOutAsIfFilteredAlone)
     for (int m : { (int)KV_SLICE, 13, 1 })
         for (int scaled : { 0, 1 })
             for (const auto &set : sets()) {
-                auto together = run(tone_lanes_run, set, m, scaled);
+                auto together = run(tone_lanes.run, set, m, scaled);
                 for (size_t j = 0; j < set.size(); j++) {
-                    auto alone = run(tone_lanes_run, { set[j] }, m, scaled);
+                    auto alone = run(tone_lanes.run, { set[j] }, m, scaled);
                     EXPECT_TRUE(same_bits(together[j], alone[0]))
                         << kCases[set[j]].what << " in lane " << j << ", " << m << " samples";
                 }
@@ -137,8 +137,8 @@ TEST(ToneLanes, WiderInstructionsGiveTheSameBits)
     for (int m : { (int)KV_SLICE, 13, 1 })
         for (int scaled : { 0, 1 })
             for (const auto &set : sets()) {
-                auto wide = run(tone_lanes_run, set, m, scaled);
-                auto portable = run(tone_lanes_portable, set, m, scaled);
+                auto wide = run(tone_lanes.run, set, m, scaled);
+                auto portable = run(tone_lanes.portable, set, m, scaled);
                 for (size_t j = 0; j < set.size(); j++)
                     EXPECT_TRUE(same_bits(wide[j], portable[j]))
                         << kCases[set[j]].what << " in lane " << j << ", " << m << " samples";
@@ -150,7 +150,7 @@ TEST(ToneLanes, ABadStateOrAHugeInputStaysBounded)
     std::vector<int> all;
     for (int c = 0; c < KV_TONE_LANES; c++)
         all.push_back(kCaseCount - 1 - c);   // the bad states and huge inputs first
-    auto lanes = run(tone_lanes_run, all, KV_SLICE, 0);
+    auto lanes = run(tone_lanes.run, all, KV_SLICE, 0);
     for (size_t j = 0; j < all.size(); j++) {
         const kv_tone &t = lanes[j].tone;
         std::string what = kCases[all[j]].what;
