@@ -179,7 +179,7 @@ function buildHold(cell, control) {
   const hold = (v, ms) => {
     page.values[id] = [v, valueOf(id)[1]];
     page.holdUntil[id] = now() + ms;
-    page.pending.delete(id);
+    dropUnsentOf(id);
     sendSet(id, v);
     paint();
   };

@@ -101,7 +101,7 @@ function itemRow(tab, item, index) {
   what.addEventListener('click', () => {
     const answer = ask('Name on the phone (empty: original)', item.label);
     if (answer === null) return;
-    item.label = answer.slice(0, LABEL_CHARS).trim() || original;
+    item.label = cutChars(answer, LABEL_CHARS).trim() || original;
     drawEditor();
   });
   row.append(what);
@@ -143,7 +143,7 @@ function itemRow(tab, item, index) {
   return row;
 }
 
-const tabTitle = (answer) => answer.toUpperCase().slice(0, TITLE_CHARS).trim();
+const tabTitle = (answer) => cutChars(answer.toUpperCase(), TITLE_CHARS).trim();
 
 function renameTab() {
   const tab = page.edit.tabs[page.edit.tab];
@@ -193,11 +193,27 @@ function saveDraft() {
     return;
   }
   const currentTitle = edit.tabs[edit.tab].title;
+  const savedOver = page.layout.lv;
   api('save', {}, JSON.stringify({ groups: groups })).then(() => {
     leaveEdit();
     page.wantedTitle = currentTitle;
-    setTimeout(() => reloadLayout(true), RELOAD_DELAY_MS);
+    setTimeout(() => confirmSaved(savedOver, SAVE_CHECKS), RELOAD_DELAY_MS);
   }, () => {
-    if (!page.expired) alert('Could not save. Is the plugin still open?');
+    if (!page.expired) alert(page.locked ? LOCKED_TEXT : SAVE_FAILED_TEXT);
+  });
+}
+
+// The plug-in takes a saved layout on its own thread a moment after the
+// answer, and a layout it cannot use leaves its pages as they were: when the
+// layout's version has not moved after a few reloads, the save was not kept.
+function confirmSaved(savedOver, checksLeft) {
+  reloadLayout(true).then(() => {
+    if (page.layout.lv !== savedOver) return;
+    if (checksLeft > 1) {
+      setTimeout(() => confirmSaved(savedOver, checksLeft - 1), RELOAD_DELAY_MS);
+      return;
+    }
+    page.wantedTitle = undefined;
+    alert(SAVE_NOT_KEPT_TEXT);
   });
 }

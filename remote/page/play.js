@@ -15,11 +15,14 @@ function start() {
 
 function loadLayout() {
   getJson('layout').then((layout) => {
+    page.fails = 0;
+    showLink();
     showLayout(layout, storedTab(layout));
     poll();
   }, () => {
     if (page.expired) return;
-    $('banner').hidden = false;
+    page.fails++;
+    showLink();
     page.layoutTimer = setTimeout(loadLayout, Math.max(LAYOUT_RETRY_MS, page.busyMs));
   });
 }
@@ -53,19 +56,27 @@ function poll() {
   clearTimeout(page.pollTimer);
   getJson('state').then((state) => {
     page.fails = 0;
-    $('dot').classList.add('on');
-    $('banner').hidden = true;
+    page.linked = true;
+    showLink();
     takeState(state);
     schedulePoll(POLL_MS);
   }, () => {
     if (page.expired) return;
     page.fails++;
-    if (page.fails > FAILS_BEFORE_LOST) {
-      $('dot').classList.remove('on');
-      $('banner').hidden = false;
-    }
+    showLink();
     schedulePoll(page.fails > FAILS_BEFORE_LOST ? POLL_SLOW_MS : POLL_MS);
   });
+}
+
+// The dot is lit while polls are answered; the banner says why the synth is
+// out of reach: a lock after wrong keys, else a lost connection (any failed
+// layout request, or more than FAILS_BEFORE_LOST failed polls in a row).
+function showLink() {
+  const lost = page.fails > (page.layout ? FAILS_BEFORE_LOST : 0);
+  const banner = $('banner');
+  banner.textContent = page.locked ? LOCKED_TEXT : LOST_TEXT;
+  banner.hidden = !page.locked && !lost;
+  $('dot').classList.toggle('on', page.linked && !page.locked && !lost);
 }
 
 function schedulePoll(ms) {
@@ -78,10 +89,11 @@ function takeState(state) {
   for (const id of Object.keys(values)) {
     const entry = Array.isArray(values[id]) ? values[id] : [];
     const text = str(entry[1]);
+    page.synth[id] = [clamp01(Number(entry[0]) || 0), text];
     if ((page.holdUntil[id] || 0) > t) {
       if (page.values[id]) page.values[id][1] = text;
     } else {
-      page.values[id] = [clamp01(Number(entry[0]) || 0), text];
+      page.values[id] = page.synth[id].slice();
     }
     page.lamps[id] = entry[2] === 1 ? 1 : 0;
     if (page.views[id]) page.views[id]();
@@ -95,13 +107,13 @@ function takeState(state) {
 // or a reset the page reloads on its own (forced), and the tab it wants is
 // shown by whichever reload first brings it.
 function reloadLayout(forced) {
-  if (page.reloading && !forced) return;
+  if (page.reloading && !forced) return Promise.resolve();
   page.reloading = true;
-  getJson('layout').then((layout) => {
+  return getJson('layout').then((layout) => {
     let tab = page.tab;
     if (page.wantedTitle !== undefined) {
       const found = pagesOf(layout).findIndex((p) => str(p.title) === page.wantedTitle);
-      if (found >= 0 || forced) {
+      if (found >= 0 || (forced && layout.lv !== page.layout.lv)) {
         tab = Math.max(0, found);
         page.wantedTitle = undefined;
       }
@@ -120,6 +132,7 @@ function valueOf(id) {
 function touchValue(id, v, text) {
   page.values[id] = [clamp01(v), text];
   page.holdUntil[id] = now() + TOUCH_HOLD_MS;
+  dropUnsentOf(id);
   page.pending.set(id, page.values[id][0]);
   if (page.views[id]) page.views[id]();
   if (!page.batchTimer) page.batchTimer = setTimeout(sendBatch, BATCH_MS);
@@ -135,9 +148,9 @@ function sendBatch() {
 function backToDefault(control) {
   page.holdUntil[control.id] = now() + TOUCH_HOLD_MS;
   page.values[control.id] = [clamp01(Number(control.def) || 0), ''];
-  page.pending.delete(control.id);
+  dropUnsentOf(control.id);
   if (page.views[control.id]) page.views[control.id]();
-  sendCmd('default', control.id, 0);
+  sendShown(control.id, () => api('cmd', { a: 'default', id: control.id, v: 0 }));
 }
 
 // Two lifts less than DOUBLE_TAP_MS apart restore the default.

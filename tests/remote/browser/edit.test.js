@@ -157,3 +157,38 @@ describe('edit mode', () => {
     assert.equal(t.phone.dialogs[1].message, 'Could not reach the plugin. Is the remote still on?');
   });
 });
+
+describe('names from the user', () => {
+  it('are cut by characters, never inside an emoji, and lose control characters', async () => {
+    await openEditing((s) => { s.pages = [{ title: 'ONE', items: [['p24', 'knob', 'Cutoff']] }]; });
+    t.phone.answer('\u0007Bell\u001b ' + '\u{1F600}'.repeat(30));
+    await t.phone.tap(t.phone.page.locator('#editor .row .what').first());
+    await waitFor(async () => (await rows())[0].startsWith('BELL'), 'the new label');
+    t.phone.answer('\u0001' + '\u{1F3B9}'.repeat(25));
+    await t.phone.tap(tool('RENAME'));
+    await waitFor(async () => (await chips())[0].startsWith('\u{1F3B9}'), 'the new title');
+    await t.phone.tap(t.phone.page.locator('#editor .bottom .save'));
+    await waitFor(() => t.stub.requestsTo('/api/save').length === 1, 'the save');
+    assert.deepEqual(JSON.parse(t.stub.requestsTo('/api/save')[0].body).groups, [
+      { title: '\u{1F3B9}'.repeat(20), items: [['p24', 'knob', 'Bell ' + '\u{1F600}'.repeat(19)]] }
+    ]);
+  });
+});
+
+describe('a save the plug-in does not take', () => {
+  for (const refusal of [
+    { what: 'left unused by the plug-in', setup: (s) => { s.keepLayouts = false; },
+      message: 'The plugin did not keep the new pages; it still shows the ones it had.' },
+    { what: 'refused while the remote is locked', setup: (s) => s.refuse('/api/save', 429),
+      message: 'Too many wrong keys on the network; the remote is locked for a minute.' }
+  ]) {
+    it('is told to the user when ' + refusal.what, async () => {
+      await openEditing();
+      refusal.setup(t.stub);
+      await t.phone.tap(t.phone.page.locator('#editor .bottom .save'));
+      await waitFor(() => t.phone.dialogs.length === 1, 'the alert', 15000);
+      assert.deepEqual(t.phone.dialogs[0], { type: 'alert', message: refusal.message, filled: '' });
+      assert.equal(t.stub.lv, 2, 'the plug-in kept its pages');
+    });
+  }
+});

@@ -19,6 +19,13 @@ const SCREENSHOTS = process.env.SCREENSHOT_DIR || path.join(os.tmpdir(), 'kova-p
 
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
+// The other screens the page must suit: the phone on its side and a tablet.
+const SCREENS = {
+  portrait: PHONE,
+  landscape: Object.assign({}, PHONE, { viewport: { width: 844, height: 390 } }),
+  tablet: Object.assign({}, PHONE, { viewport: { width: 820, height: 1180 } })
+};
+
 // The page's own log of the moments it called fetch, so tests can check the
 // spacing of its requests without relying on when the server saw them.
 function recordFetchCalls() {
@@ -30,14 +37,14 @@ function recordFetchCalls() {
   };
 }
 
-async function openPhone(url) {
+async function openPhone(url, screen = PHONE) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kova-phone-'));
   const context = await chromium.launchPersistentContext(profile, Object.assign({
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: CHROMIUM_ARGS,
     timeout: 60000
-  }, PHONE));
+  }, screen));
   context.setDefaultTimeout(30000);
   const requests = [];
   const blocked = new Set();
@@ -123,10 +130,10 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A stub server, changed by setup before the phone opens it, and a phone on it;
 // with a key, waits until the page has polled successfully.
-async function openSession(setup, query) {
+async function openSession(setup, query, screen) {
   const stub = await new StubServer().listen();
   if (setup) setup(stub);
-  const phone = await openPhone(stub.url(query));
+  const phone = await openPhone(stub.url(query), screen);
   if (query === undefined) await waitFor(() => phone.page.locator('#dot.on').count(), 'the link dot');
   return { stub, phone };
 }
@@ -143,8 +150,8 @@ function sessionPerTest() {
   const session = {
     stub: null,
     phone: null,
-    async open(setup, query) {
-      Object.assign(session, await openSession(setup, query));
+    async open(setup, query, screen) {
+      Object.assign(session, await openSession(setup, query, screen));
     },
     async reopen(setup) {
       await session.end();
@@ -160,4 +167,29 @@ function sessionPerTest() {
   return session;
 }
 
-module.exports = { openPhone, sessionPerTest, waitFor, sleep, PHONE, SCREENSHOTS };
+// What a test of the play view asks of the session t: the values and commands
+// the stub got, a control's cell by its label, a tab chosen, a locator's centre.
+function playing(t) {
+  const sets = (id) => t.stub.requestsTo('/api/set').filter((r) => r.query.id === id).map((r) => Number(r.query.v));
+  const cell = (label) => t.phone.page.locator('.cell')
+    .filter({ has: t.phone.page.locator('.label', { hasText: new RegExp('^' + label + '$') }) });
+  return {
+    sets,
+    cmds: (a) => t.stub.requestsTo('/api/cmd').filter((r) => r.query.a === a).map((r) => r.query),
+    lastSet: (id) => sets(id).at(-1),
+    cell,
+    async showTab(title) {
+      await t.phone.tap(t.phone.page.locator('#tabs .chip', { hasText: title }));
+      await waitFor(() => t.phone.page.locator('#tabs .chip.on', { hasText: title }).count(), 'tab ' + title);
+    },
+    centre
+  };
+}
+
+async function centre(locator) {
+  await locator.scrollIntoViewIfNeeded();
+  const box = await locator.boundingBox();
+  return { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2), box };
+}
+
+module.exports = { openPhone, sessionPerTest, playing, waitFor, sleep, PHONE, SCREENS, SCREENSHOTS };

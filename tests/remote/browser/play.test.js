@@ -5,27 +5,11 @@ const { describe, it, beforeEach } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { sessionPerTest, waitFor, sleep, SCREENSHOTS } = require('./phone');
+const { sessionPerTest, playing, waitFor, sleep, SCREENSHOTS } = require('./phone');
 const { control } = require('./stub-server');
 
 const t = sessionPerTest();
-
-const sets = (id) => t.stub.requestsTo('/api/set').filter((r) => r.query.id === id).map((r) => Number(r.query.v));
-const cmds = (a) => t.stub.requestsTo('/api/cmd').filter((r) => r.query.a === a).map((r) => r.query);
-const lastSet = (id) => sets(id).at(-1);
-const cell = (label) => t.phone.page.locator('.cell')
-  .filter({ has: t.phone.page.locator('.label', { hasText: new RegExp('^' + label + '$') }) });
-
-async function showTab(title) {
-  await t.phone.tap(t.phone.page.locator('#tabs .chip', { hasText: title }));
-  await waitFor(() => t.phone.page.locator('#tabs .chip.on', { hasText: title }).count(), 'tab ' + title);
-}
-
-async function centre(locator) {
-  await locator.scrollIntoViewIfNeeded();
-  const box = await locator.boundingBox();
-  return { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2), box };
-}
+const { sets, cmds, lastSet, cell, showTab, centre } = playing(t);
 
 describe('without a key', () => {
   it('shows only the gate and sends nothing', async () => {

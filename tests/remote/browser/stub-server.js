@@ -71,6 +71,8 @@ class StubServer {
     this.failApi = 0;       // answer this many API requests with 500
     this.failing = new Set(); // API paths answered with 500 until removed
     this.tooMany = false;   // answer every API request with 429
+    this.refusals = new Map(); // API path -> statuses for its next requests (0: the connection dropped)
+    this.keepLayouts = true; // false: a saved layout is answered 200 and left unused, as the plug-in does with one it cannot use
     this.server = http.createServer((req, res) => this.handle(req, res));
   }
 
@@ -141,6 +143,13 @@ class StubServer {
     this.lv++;
   }
 
+  // The next requests to apiPath get these statuses, one each, before any key
+  // check, as the plug-in refuses a connection for capacity: 503 comes with
+  // "Retry-After: 1"; 0 drops the connection unanswered.
+  refuse(apiPath, ...statuses) {
+    this.refusals.set(apiPath, (this.refusals.get(apiPath) || []).concat(statuses));
+  }
+
   requestsTo(apiPath) {
     return this.requests.filter((r) => r.path === apiPath);
   }
@@ -158,9 +167,9 @@ class StubServer {
   }
 
   answer(r, res) {
-    const send = (status, type, text) => {
+    const send = (status, type, text, extraHead = {}) => {
       r.status = status;
-      res.writeHead(status, { 'Content-Type': type, 'Cache-Control': 'no-store', Connection: 'close' });
+      res.writeHead(status, Object.assign({ 'Content-Type': type, 'Cache-Control': 'no-store', Connection: 'close' }, extraHead));
       res.end(text);
     };
     const json = (doc) => send(200, 'application/json', JSON.stringify(doc));
@@ -170,6 +179,13 @@ class StubServer {
     }
     if (!r.path.startsWith('/api/')) return send(404, 'text/plain', 'Not found');
     if (this.tooMany) return send(429, 'text/plain', 'Slow down');
+    const refusal = (this.refusals.get(r.path) || []).shift();
+    if (refusal === 0) {
+      r.status = 0;
+      return res.socket.destroy();
+    }
+    if (refusal === 503) return send(503, 'text/plain', 'Busy', { 'Retry-After': '1' });
+    if (refusal !== undefined) return send(refusal, 'text/plain', 'Refused');
     if (r.query.k !== this.key) return send(403, 'text/plain', 'Wrong key');
     if (this.failApi > 0 || this.failing.has(r.path)) {
       this.failApi = Math.max(0, this.failApi - 1);
@@ -181,7 +197,7 @@ class StubServer {
       case '/api/catalog': return json(this.catalogDocument());
       case '/api/save':
         if (r.method !== 'POST') return send(404, 'text/plain', 'Not found');
-        this.applyLayout(r.body);
+        if (this.keepLayouts) this.applyLayout(r.body);
         return json({ ok: true });
       case '/api/set':
         this.values[r.query.id] = this.valueWithText(r.query.id, Number(r.query.v));
