@@ -33,19 +33,19 @@ static float db_gain(float db)
 
 void amp_terms(const kv_engine *e, int tone, kv_tone_terms *k)
 {
-    float level = tone_param(e, tone, TP_TVA_LEVEL);
+    float level = tone_param(e, tone, KV_TP_TVA_LEVEL);
     k->level = level * level;
-    k->tva_velo = tone_param(e, tone, TP_TVA_VELO);
-    k->bias_point = floorf(127.0f * tone_param(e, tone, TP_BIAS_POINT) + 0.5f);
-    k->bias_dir = step_index(tone_param(e, tone, TP_BIAS_DIR), 3, BIAS_UPPER);
-    k->bias_steps = step_index(tone_param(e, tone, TP_BIAS_LEVEL), 21, 10) - 10;
+    k->tva_velo = tone_param(e, tone, KV_TP_TVA_VELO);
+    k->bias_point = floorf(127.0f * tone_param(e, tone, KV_TP_BIAS_POINT) + 0.5f);
+    k->bias_dir = step_index(tone_param(e, tone, KV_TP_BIAS_DIR), 3, BIAS_UPPER);
+    k->bias_steps = step_index(tone_param(e, tone, KV_TP_BIAS_LEVEL), 21, 10) - 10;
     for (int j = 0; j < 2; j++)
-        k->lfo_tva[j] = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_TVA) - 0.5f);
-    k->wobble_depth = 0.13f * e->params[CP_ANALOG_FEEL];
-    k->pan_mode = step_index(tone_param(e, tone, TP_PAN_MODE), 4, PAN_FIXED);
-    k->pan = 2.0f * (tone_param(e, tone, TP_PAN) - 0.5f);
-    k->pan_kf = PKF[step_index(tone_param(e, tone, TP_PAN_KF), 15, 7)] / 100.0f;
-    k->patch_pan = 2.0f * (e->params[CP_PATCH_PAN] - 0.5f);
+        k->lfo_tva[j] = 2.0f * (tone_param(e, tone, (j ? KV_TP_LFO2_WAVEFORM : KV_TP_LFO1_WAVEFORM) + LFO_TVA) - 0.5f);
+    k->wobble_depth = 0.13f * e->params[KV_P_ANALOG_FEEL];
+    k->pan_mode = step_index(tone_param(e, tone, KV_TP_PAN_MODE), 4, PAN_FIXED);
+    k->pan = 2.0f * (tone_param(e, tone, KV_TP_PAN) - 0.5f);
+    k->pan_kf = PKF[step_index(tone_param(e, tone, KV_TP_PAN_KF), 15, 7)] / 100.0f;
+    k->patch_pan = 2.0f * (e->params[KV_P_PATCH_PAN] - 0.5f);
 }
 
 /* Key bias as a gain: BIAS LEVEL steps of 1.5 dB per octave away from the

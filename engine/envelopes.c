@@ -44,12 +44,12 @@ float vcurve(int curve, float v)
 
 float tone_vcurve(const kv_engine *e, int tone, float velocity)
 {
-    return vcurve(step_index(tone_param(e, tone, TP_VELO_CURVE), 7, 2), velocity);
+    return vcurve(step_index(tone_param(e, tone, KV_TP_VELO_CURVE), 7, 2), velocity);
 }
 
 float tone_vcurve_kept(const kv_engine *e, kv_tone *t, int tone, float velocity)
 {
-    int curve = step_index(tone_param(e, tone, TP_VELO_CURVE), 7, 2);
+    int curve = step_index(tone_param(e, tone, KV_TP_VELO_CURVE), 7, 2);
     kv_memo *m = &t->memo[MEMO_VCURVE];
     if (!(memo_holds(m, velocity) && m->value[1] == (float)curve))
         memo_keep(m, velocity, vcurve(curve, velocity), (float)curve);

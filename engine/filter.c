@@ -48,15 +48,15 @@ float tvf(kv_tone *t, int mode, float g, float x)
 /* Filter units: a tenth of an octave above 20 Hz. */
 void filter_terms(const kv_engine *e, int tone, kv_tone_terms *k)
 {
-    k->cutoff = 100.0f * tone_param(e, tone, TP_CUTOFF);
-    k->cutoff_kf = 10.0f * (2.5f * tone_param(e, tone, TP_CUTOFF_KF) - 1.0f);
-    k->fenv_depth = 200.0f * (tone_param(e, tone, TP_FENV_DEPTH) - 0.5f);
-    k->fenv_velo = tone_param(e, tone, TP_FENV_VELO);
+    k->cutoff = 100.0f * tone_param(e, tone, KV_TP_CUTOFF);
+    k->cutoff_kf = 10.0f * (2.5f * tone_param(e, tone, KV_TP_CUTOFF_KF) - 1.0f);
+    k->fenv_depth = 200.0f * (tone_param(e, tone, KV_TP_FENV_DEPTH) - 0.5f);
+    k->fenv_velo = tone_param(e, tone, KV_TP_FENV_VELO);
     k->brightness = 50.0f * (e->brightness - 0.5f);
-    k->drift_depth = 1.2f * e->params[CP_ANALOG_FEEL];
-    k->resonance = tone_param(e, tone, TP_RESONANCE);
+    k->drift_depth = 1.2f * e->params[KV_P_ANALOG_FEEL];
+    k->resonance = tone_param(e, tone, KV_TP_RESONANCE);
     for (int j = 0; j < 2; j++)
-        k->lfo_tvf[j] = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_TVF) - 0.5f);
+        k->lfo_tvf[j] = 2.0f * (tone_param(e, tone, (j ? KV_TP_LFO2_WAVEFORM : KV_TP_LFO1_WAVEFORM) + LFO_TVF) - 0.5f);
 }
 
 void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m)
@@ -86,5 +86,5 @@ void tone_cutoff(kv_engine *e, kv_voice *v, int tone, const kv_tone_terms *k, co
 
 int tone_filter_mode(const kv_engine *e, int tone)
 {
-    return choice_index(tone_param(e, tone, TP_FILTER_MODE), 3, KV_HPF);
+    return choice_index(tone_param(e, tone, KV_TP_FILTER_MODE), 3, KV_HPF);
 }

@@ -9,27 +9,16 @@
 
 #include <stdint.h>
 
+#include "kova_params.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 enum {
-    KV_NPARAMS = 467,        /* 4 tone blocks of 97, then 79 common      */
-    KV_NTONE_PARAMS = 97,
-    KV_NCOMMON_PARAMS = 79,
-    KV_FIRST_COMMON = 388,
-    KV_NTONES = 4,
     KV_NVOICES = 24,
     KV_NWAVE = 89,
     KV_NPRESETS = 60
-};
-
-/* Common parameter numbers the processor and panel refer to by name. */
-enum {
-    KV_P_PATCH_LEVEL = 388,
-    KV_P_MASTER_TUNE = 464,
-    KV_P_VOLUME = 465,
-    KV_P_EDIT_TONE = 466
 };
 
 /* Parameter kinds. Values are kept in the engine's range: 0..1 for the

@@ -9,10 +9,13 @@
 
 enum { LFO_TRI, LFO_SIN, LFO_SAW, LFO_SQU, LFO_TRP, LFO_SH, LFO_RND, LFO_CHS, LFO_SHAPES };
 enum { OFFSET_MINUS, OFFSET_NONE, OFFSET_PLUS };
+_Static_assert(KV_TP_LFO1_TVA - KV_TP_LFO1_WAVEFORM == LFO_TVA
+               && KV_TP_LFO2_TVA - KV_TP_LFO2_WAVEFORM == LFO_TVA,
+               "the LFO rows run in the order of the catalogue's LFO blocks");
 
 static float lfo_param(const kv_engine *e, int tone, int which, int row)
 {
-    return tone_param(e, tone, (which ? TP_LFO2 : TP_LFO1) + row);
+    return tone_param(e, tone, (which ? KV_TP_LFO2_WAVEFORM : KV_TP_LFO1_WAVEFORM) + row);
 }
 
 /* Rate in Hz: 0.05 x 600^RATE, 0.05 .. 30 Hz. */

@@ -47,7 +47,7 @@ static inline int switch_on(float value)
 /* The wave a tone plays. */
 static inline const kv_wave *tone_wave(const kv_engine *e, int tone)
 {
-    return &KV_WAVES[step_index(tone_param(e, tone, 1), KV_NWAVE, 0)];
+    return &KV_WAVES[step_index(tone_param(e, tone, KV_TP_WAVEFORM), KV_NWAVE, 0)];
 }
 
 #ifdef __cplusplus

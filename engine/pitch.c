@@ -23,7 +23,7 @@ static float nearest(float x)
 /* PITCH COARSE in whole semitones, -48..+48. */
 static float coarse(const kv_engine *e, int tone)
 {
-    return nearest((tone_param(e, tone, TP_COARSE) - 0.5f) * 96.0f);
+    return nearest((tone_param(e, tone, KV_TP_COARSE) - 0.5f) * 96.0f);
 }
 
 static float hz(float pitch)
@@ -64,20 +64,20 @@ static float penv_semitones(float e)
 void pitch_terms(const kv_engine *e, int tone, kv_tone_terms *k)
 {
     const float *cp = e->params;
-    k->key_follow = KV_PKF[step_index(tone_param(e, tone, TP_PITCH_KF), 17, 12)];
+    k->key_follow = KV_PKF[step_index(tone_param(e, tone, KV_TP_PITCH_KF), 17, 12)];
     k->coarse = coarse(e, tone);
-    k->fine = tone_param(e, tone, TP_FINE) - 0.5f;
+    k->fine = tone_param(e, tone, KV_TP_FINE) - 0.5f;
     k->tune = cp[KV_P_MASTER_TUNE] - 0.5f;
     k->walks = tone_wave(e, tone)->family == KV_FAM_ANALOG;
-    k->bender = switch_on(tone_param(e, tone, TP_BENDER));
-    k->bend_range = e->bend >= 0.0f ? nearest(12.0f * cp[CP_BEND_UP]) : nearest(48.0f * cp[CP_BEND_DOWN]);
-    k->penv_depth = (float)(step_index(tone_param(e, tone, TP_PENV_DEPTH), 25, 12) - 12) / 12.0f;
-    k->penv_velo = tone_param(e, tone, TP_PENV_VELO);
+    k->bender = switch_on(tone_param(e, tone, KV_TP_BENDER));
+    k->bend_range = e->bend >= 0.0f ? nearest(12.0f * cp[KV_P_BEND_UP]) : nearest(48.0f * cp[KV_P_BEND_DOWN]);
+    k->penv_depth = (float)(step_index(tone_param(e, tone, KV_TP_PENV_DEPTH), 25, 12) - 12) / 12.0f;
+    k->penv_velo = tone_param(e, tone, KV_TP_PENV_VELO);
     for (int j = 0; j < 2; j++) {
-        float a = 2.0f * (tone_param(e, tone, (j ? TP_LFO2 : TP_LFO1) + LFO_PITCH) - 0.5f);
+        float a = 2.0f * (tone_param(e, tone, (j ? KV_TP_LFO2_WAVEFORM : KV_TP_LFO1_WAVEFORM) + LFO_PITCH) - 0.5f);
         k->lfo_pitch[j] = 12.0f * a * fabsf(a);
     }
-    k->feel = cp[CP_ANALOG_FEEL];
+    k->feel = cp[KV_P_ANALOG_FEEL];
 }
 
 float tone_pitch(kv_engine *e, kv_voice *v, int tone, const kv_tone_terms *k, const kv_mods *m)

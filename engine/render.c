@@ -120,8 +120,8 @@ typedef struct voice_setup {
 static void read_setup(const kv_engine *e, voice_setup *s)
 {
     const float *p = e->params;
-    int solo = p[CP_SOLO_SW] > 0.5f;
-    int choice = step_index(p[CP_SYNC_MASTER], 5, 0);   /* OFF, TONE A..D */
+    int solo = p[KV_P_SOLO_SW] > 0.5f;
+    int choice = step_index(p[KV_P_SYNC_MASTER], 5, 0);   /* OFF, TONE A..D */
     s->master = solo && choice > 0 ? choice - 1 : -1;
     for (int c = 0; c < KV_NTONES; c++)
         s->order[c] = c;
@@ -129,15 +129,15 @@ static void read_setup(const kv_engine *e, voice_setup *s)
         s->order[0] = s->master;
         s->order[s->master] = 0;
     }
-    s->structure[0] = step_index(p[CP_STRUCTURE_AB], TYPES, TYPE_1);
-    s->structure[1] = step_index(p[CP_STRUCTURE_CD], TYPES, TYPE_1);
+    s->structure[0] = step_index(p[KV_P_STRUCTURE_AB], TYPES, TYPE_1);
+    s->structure[1] = step_index(p[KV_P_STRUCTURE_CD], TYPES, TYPE_1);
     for (int c = 0; c < KV_NTONES; c++) {
-        float depth = tone_param(e, c, TP_FXM_DEPTH);
-        s->slave[c] = s->master >= 0 && c != s->master && switch_on(tone_param(e, c, TP_SYNC_SLAVE));
+        float depth = tone_param(e, c, KV_TP_FXM_DEPTH);
+        s->slave[c] = s->master >= 0 && c != s->master && switch_on(tone_param(e, c, KV_TP_SYNC_SLAVE));
         s->mode[c] = tone_filter_mode(e, c);
         s->wave[c] = tone_wave(e, c);
         s->fxm_depth[c] = 0.45f * depth * depth;
-        s->fxm_ratio[c] = FXM_RATIO[step_index(tone_param(e, c, TP_FXM_COLOR), 8, 0)];
+        s->fxm_ratio[c] = FXM_RATIO[step_index(tone_param(e, c, KV_TP_FXM_COLOR), 8, 0)];
     }
 }
 

@@ -38,10 +38,10 @@ void routes_sum(const kv_engine *e, int tone, kv_mods *m)
 {
     *m = (kv_mods){ .level = 1.0f, .rate_mul = { 1.0f, 1.0f } };
     for (int ctrl = 0; ctrl < 2; ctrl++) {
-        int src_param = ctrl ? CP_CTRL_SRC2 : CP_CTRL_SRC1;
+        int src_param = ctrl ? KV_P_CTRL_SRC2 : KV_P_CTRL_SRC1;
         int source = step_index(e->params[src_param], SOURCES, ctrl ? SRC_AFTER : SRC_MOD);
         float c = ctrl_value(e, source);
-        int first = ctrl ? TP_CTRL2 : TP_CTRL1;
+        int first = ctrl ? KV_TP_CTRL2_DEST1 : KV_TP_CTRL1_DEST1;
         for (int slot = 0; slot < 4; slot++) {
             int dest = choice_index(tone_param(e, tone, first + 2 * slot), DESTS, DEST_OFF);
             float a = 2.0f * (tone_param(e, tone, first + 2 * slot + 1) - 0.5f);

@@ -107,13 +107,13 @@ static void note_text(char *out, double v)
 static int tone_text(char *out, int row, double v)
 {
     switch (row) {
-    case 6:  time_text(out, 5 * v); return 1;                            /* TONE DELAY TIME */
-    case 7:  number(out, (double)nearest((v - 0.5) * 96), 0, 1, ""); return 1; /* semitones */
-    case 8:  number(out, (v - 0.5) * 100, 0, 1, ""); return 1;           /* cents */
-    case 26: number(out, (2.5 * v - 1) * 100, 0, 1, ""); return 1;       /* key follow % */
-    case 40: pan_text(out, v); return 1;
-    case 47: case 92: case 93: note_text(out, v); return 1;              /* BIAS POINT, KEY RANGE */
-    case 95: snprintf(out, TEXT_LEN, "%ld", nearest(127 * v)); return 1; /* VELO POINT */
+    case KV_TP_DELAY_TIME: time_text(out, 5 * v); return 1;
+    case KV_TP_COARSE: number(out, (double)nearest((v - 0.5) * 96), 0, 1, ""); return 1; /* semitones */
+    case KV_TP_FINE: number(out, (v - 0.5) * 100, 0, 1, ""); return 1;                   /* cents */
+    case KV_TP_CUTOFF_KF: number(out, (2.5 * v - 1) * 100, 0, 1, ""); return 1;          /* percent */
+    case KV_TP_PAN: pan_text(out, v); return 1;
+    case KV_TP_BIAS_POINT: case KV_TP_KEY_LOW: case KV_TP_KEY_HIGH: note_text(out, v); return 1;
+    case KV_TP_VELO_POINT: snprintf(out, TEXT_LEN, "%ld", nearest(127 * v)); return 1;
     default: return 0;
     }
 }
@@ -122,35 +122,36 @@ static int common_text(char *out, int index, double v)
 {
     const double c = (v - 0.5) * 2;
     switch (index) {
-    case 389: pan_text(out, v); return 1;                                /* PATCH PAN */
-    case 392: {                                                          /* BEND RANGE DOWN */
+    case KV_P_PATCH_PAN: pan_text(out, v); return 1;
+    case KV_P_BEND_DOWN: {
         const long down = nearest(48 * v);
         snprintf(out, TEXT_LEN, "%s%ld", down ? "-" : "", down);   /* no "-0" */
         return 1;
     }
-    case 393: snprintf(out, TEXT_LEN, "+%ld", nearest(12 * v)); return 1; /* BEND RANGE UP */
-    case 407: case 410: case 412:                                        /* EQ gains */
-    case 433: case 434: case 435: case 436: case 437: case 438:          /* SPECTRUM bands */
+    case KV_P_BEND_UP: snprintf(out, TEXT_LEN, "+%ld", nearest(12 * v)); return 1;
+    case KV_P_EQ_LOW_GAIN: case KV_P_EQ_MID_GAIN: case KV_P_EQ_HIGH_GAIN:
+    case KV_P_SPECTRUM_250: case KV_P_SPECTRUM_500: case KV_P_SPECTRUM_1K:
+    case KV_P_SPECTRUM_2K: case KV_P_SPECTRUM_4K: case KV_P_SPECTRUM_8K:
         number(out, c * 15, 0, 1, " dB");
         return 1;
-    case 413: {                                                          /* DRY/FX A:FX B */
+    case KV_P_FX_BALANCE: {
         const long e = nearest(100 * v);
         snprintf(out, TEXT_LEN, "%ld:%ld", 100 - e, e);
         return 1;
     }
-    case 428: hz_text(out, 50 * pow(300, v)); return 1;                  /* PHASER MANUAL */
-    case 429: case 446: hz_text(out, 0.1 * pow(100, v)); return 1;       /* PHASER, CHORUS RATE */
-    case 448: time_text(out, 0.0499 * v * v + 0.0001); return 1;         /* CHORUS DELAY */
-    case 449: case 457: number(out, c * 98, 0, 1, "%"); return 1;        /* feedbacks */
-    case 451: case 453: case 455:                                        /* DELAY taps */
+    case KV_P_PHASER_MANUAL: hz_text(out, 50 * pow(300, v)); return 1;
+    case KV_P_PHASER_RATE: case KV_P_CHORUS_RATE: hz_text(out, 0.1 * pow(100, v)); return 1;
+    case KV_P_CHORUS_DELAY: time_text(out, 0.0499 * v * v + 0.0001); return 1;
+    case KV_P_CHORUS_FEEDBACK: case KV_P_DELAY_FEEDBACK: number(out, c * 98, 0, 1, "%"); return 1;
+    case KV_P_DELAY_CENTER_TAP: case KV_P_DELAY_LEFT_TAP: case KV_P_DELAY_RIGHT_TAP:
         time_text(out, 2.9999 * v * v + 0.0001);
         return 1;
-    case 459: time_text(out, 0.12 * v); return 1;                        /* REVERB PRE DELAY */
+    case KV_P_REVERB_PRE_DELAY: time_text(out, 0.12 * v); return 1;
     /* The room and hall law; the gate, reverse and flying types run shorter
      * but the text sees only the value. */
-    case 462: time_text(out, 0.1 * pow(200, v)); return 1;               /* REVERB TIME */
-    case 464: number(out, 440 * pow(2, c * 50 / 1200), 1, 0, " Hz"); return 1; /* MASTER TUNE */
-    case 465: number(out, 127 * v, 0, 0, ""); return 1;                  /* VOLUME */
+    case KV_P_REVERB_TIME: time_text(out, 0.1 * pow(200, v)); return 1;
+    case KV_P_MASTER_TUNE: number(out, 440 * pow(2, c * 50 / 1200), 1, 0, " Hz"); return 1;
+    case KV_P_VOLUME: number(out, 127 * v, 0, 0, ""); return 1;
     default: return 0;
     }
 }

@@ -25,13 +25,13 @@ static const uint32_t TONE_KEY_STEP = 0x7A143595u;
 
 static int solo(const kv_engine *e)
 {
-    return e->params[CP_SOLO_SW] > 0.5f;
+    return e->params[KV_P_SOLO_SW] > 0.5f;
 }
 
 /* The played note after OCTAVE, or -1 when it leaves 0..127. */
 static int shifted_note(const kv_engine *e, int note)
 {
-    int n = note + 12 * (step_index(e->params[CP_OCTAVE], 3, 1) - 1);
+    int n = note + 12 * (step_index(e->params[KV_P_OCTAVE], 3, 1) - 1);
     return n >= 0 && n <= 127 ? n : -1;
 }
 
@@ -70,7 +70,7 @@ kv_voice *choose_voice(kv_engine *e)
             return &e->voices[i];
     kv_voice *v = lowest(e, 1, 0);   /* released voices go first, quietest first */
     if (v == NULL) {
-        int priority = step_index(e->params[CP_VOICE_PRIORITY], 2, PRIORITY_LAST);
+        int priority = step_index(e->params[KV_P_VOICE_PRIORITY], 2, PRIORITY_LAST);
         v = lowest(e, 0, priority == PRIORITY_LAST);
     }
     return v != NULL ? v : &e->voices[0];
@@ -79,16 +79,16 @@ kv_voice *choose_voice(kv_engine *e)
 static void glide_start(kv_engine *e, kv_voice *v, int note, int legato)
 {
     const float *p = e->params;
-    int porta = p[CP_PORTA_SW] > 0.5f;
-    int legato_only = step_index(p[CP_PORTA_MODE], 2, PORTA_NORMAL) == PORTA_LEGATO;
+    int porta = p[KV_P_PORTA_SW] > 0.5f;
+    int legato_only = step_index(p[KV_P_PORTA_MODE], 2, PORTA_NORMAL) == PORTA_LEGATO;
     if (!porta || e->last_note < 0.0f || (legato_only && !legato))
         v->glide_pitch = (float)note;
     else if (!(solo(e) && v->active))   /* solo: glide on from where it is */
         v->glide_pitch = e->last_note;
 
-    float time = p[CP_PORTA_TIME];
+    float time = p[KV_P_PORTA_TIME];
     float seconds = 6.0f * time * time * time + 0.003f;
-    if (step_index(p[CP_PORTA_TYPE], 2, PORTA_TIME) == PORTA_RATE) {
+    if (step_index(p[KV_P_PORTA_TYPE], 2, PORTA_TIME) == PORTA_RATE) {
         v->glide_rate = 12.0f / seconds;   /* an octave in that time */
     } else {
         float distance = fabsf((float)note - v->glide_pitch);
@@ -100,16 +100,16 @@ static void glide_start(kv_engine *e, kv_voice *v, int note, int legato)
  * outside it. */
 static float velocity_window(const kv_engine *e, int tone, float velocity)
 {
-    float point = 127.0f * tone_param(e, tone, TP_VELO_POINT);
+    float point = 127.0f * tone_param(e, tone, KV_TP_VELO_POINT);
     float d;
-    switch (step_index(tone_param(e, tone, TP_VELO_RANGE), 3, VELO_ALL)) {
+    switch (step_index(tone_param(e, tone, KV_TP_VELO_RANGE), 3, VELO_ALL)) {
     case VELO_LOW: d = 127.0f * velocity - point; break;
     case VELO_HIGH: d = point - 127.0f * velocity; break;
     default: return 1.0f;
     }
     if (d < 0.0f)
         return 1.0f;
-    float fade = 127.0f * tone_param(e, tone, TP_VELO_FADE);
+    float fade = 127.0f * tone_param(e, tone, KV_TP_VELO_FADE);
     if (fade <= 0.5f || d >= fade)
         return -1.0f;
     return 1.0f - d / fade;
@@ -117,8 +117,8 @@ static float velocity_window(const kv_engine *e, int tone, float velocity)
 
 static int in_key_range(const kv_engine *e, int tone, int note)
 {
-    int lo = (int)floorf(127.0f * tone_param(e, tone, TP_KEY_LOW) + 0.5f);
-    int hi = (int)floorf(127.0f * tone_param(e, tone, TP_KEY_HIGH) + 0.5f);
+    int lo = (int)floorf(127.0f * tone_param(e, tone, KV_TP_KEY_LOW) + 0.5f);
+    int hi = (int)floorf(127.0f * tone_param(e, tone, KV_TP_KEY_HIGH) + 0.5f);
     return note >= (lo < hi ? lo : hi) && note <= (lo < hi ? hi : lo);
 }
 
@@ -151,7 +151,7 @@ static void generator_reset(kv_tone *t, uint32_t seed)
 
 static float pan_position(kv_engine *e, kv_voice *v, int tone)
 {
-    int mode = step_index(tone_param(e, tone, TP_PAN_MODE), 4, 0);
+    int mode = step_index(tone_param(e, tone, KV_TP_PAN_MODE), 4, 0);
     if (mode == 0)
         return 0.0f;   /* the live PAN parameter is used */
     if (mode == 1)
@@ -160,7 +160,7 @@ static float pan_position(kv_engine *e, kv_voice *v, int tone)
     int left_first = mode == 2;
     float side = (e->alt_pan[tone] == 0) == left_first ? -1.0f : 1.0f;
     e->alt_pan[tone] ^= 1;
-    float width = fabsf(2.0f * (tone_param(e, tone, TP_PAN) - 0.5f));
+    float width = fabsf(2.0f * (tone_param(e, tone, KV_TP_PAN) - 0.5f));
     return width > 0.02f ? side * width : side;
 }
 
@@ -169,8 +169,8 @@ static float pan_position(kv_engine *e, kv_voice *v, int tone)
 static void tone_delay(kv_engine *e, kv_voice *v, int tone, int sounding)
 {
     kv_tone *t = &v->tones[tone];
-    int mode = step_index(tone_param(e, tone, TP_DELAY_MODE), 5, DELAY_NORMAL);
-    float delay = 5.0f * tone_param(e, tone, TP_DELAY_TIME);   /* seconds */
+    int mode = step_index(tone_param(e, tone, KV_TP_DELAY_MODE), 5, DELAY_NORMAL);
+    float delay = 5.0f * tone_param(e, tone, KV_TP_DELAY_TIME);   /* seconds */
     if (mode == DELAY_KOFF_N || mode == DELAY_KOFF_D) {
         t->delay_state = 2;
         t->aenv.stage = ENV_ENDED;
@@ -219,7 +219,7 @@ void voice_begin(kv_engine *e, kv_voice *v, int note, int retrigger, int legato,
         }
         int sounding = t->active && t->delay_state == 0;
         float window = velocity_window(e, tone, velocity);
-        if (!switch_on(tone_param(e, tone, TP_TONE_SW)) || !in_key_range(e, tone, note) || window < 0.0f) {
+        if (!switch_on(tone_param(e, tone, KV_TP_TONE_SW)) || !in_key_range(e, tone, note) || window < 0.0f) {
             t->active = 0;
             continue;
         }
@@ -231,7 +231,7 @@ void voice_begin(kv_engine *e, kv_voice *v, int note, int retrigger, int legato,
         t->velocity = velocity;
         if (!sounding)
             generator_reset(t, v->seed ^ (TONE_KEY_A - (uint32_t)tone * TONE_KEY_STEP));
-        float random = tone_param(e, tone, TP_PITCH_RANDOM);
+        float random = tone_param(e, tone, KV_TP_PITCH_RANDOM);
         t->pitch_random = rng_draw(&v->seed) * 600.0f * random * random;   /* cents */
         t->analog_random = rng_draw(&v->seed);
         t->pan_offset = pan_position(e, v, tone);
@@ -248,7 +248,7 @@ void tone_release(kv_engine *e, kv_voice *v, int tone)
     kv_tone *t = &v->tones[tone];
     if (!t->active)
         return;
-    int mode = step_index(tone_param(e, tone, TP_DELAY_MODE), 5, DELAY_NORMAL);
+    int mode = step_index(tone_param(e, tone, KV_TP_DELAY_MODE), 5, DELAY_NORMAL);
     if (t->delay_state == 2) {
         t->release_pending = 1;
         int counting = t->delay_left > 0.5f;
@@ -281,7 +281,7 @@ void voice_key_off(kv_engine *e, kv_voice *v)
     if (e->sustain)
         v->sustained = 1;
     for (int tone = 0; tone < KV_NTONES; tone++)
-        if (!e->sustain || !switch_on(tone_param(e, tone, TP_HOLD_CTRL)))
+        if (!e->sustain || !switch_on(tone_param(e, tone, KV_TP_HOLD_CTRL)))
             tone_release(e, v, tone);
 }
 
@@ -317,7 +317,7 @@ static void solo_note_on(kv_engine *e, int n, float velocity)
             v->fade = 1.0f / (e->internal_rate * SOLO_FADE);
         }
     }
-    int legato_sw = e->params[CP_SOLO_LEGATO] > 0.5f;
+    int legato_sw = e->params[KV_P_SOLO_LEGATO] > 0.5f;
     int retrigger = !(legato_sw && held && v0->active && v0->gate);
     voice_begin(e, v0, n, retrigger, held, velocity);
 }
@@ -392,7 +392,7 @@ void kv_note_off(kv_engine *e, int note)
     if (!is_solo || !v0->active || v0->note != n)
         return;
     if (e->mono_count > 0) {
-        int retrigger = !(e->params[CP_SOLO_LEGATO] > 0.5f);
+        int retrigger = !(e->params[KV_P_SOLO_LEGATO] > 0.5f);
         voice_begin(e, v0, e->mono_stack[e->mono_count - 1], retrigger, 1, v0->velocity);
     } else {
         voice_key_off(e, v0);
@@ -410,7 +410,7 @@ void kv_set_sustain(kv_engine *e, int down)
             continue;
         v->sustained = 0;
         for (int tone = 0; tone < KV_NTONES; tone++)
-            if (switch_on(tone_param(e, tone, TP_HOLD_CTRL)))
+            if (switch_on(tone_param(e, tone, KV_TP_HOLD_CTRL)))
                 tone_release(e, v, tone);
     }
 }

@@ -9,36 +9,10 @@
 extern "C" {
 #endif
 
-/* Rows of a tone's parameter block. */
-enum {
-    TP_TONE_SW = 0, TP_WAVEFORM = 1, TP_FXM_COLOR = 2, TP_FXM_DEPTH = 3,
-    TP_SYNC_SLAVE = 4, TP_DELAY_MODE = 5, TP_DELAY_TIME = 6,
-    TP_COARSE = 7, TP_FINE = 8, TP_PITCH_RANDOM = 9, TP_PITCH_KF = 10,
-    TP_PENV_DEPTH = 11, TP_BENDER = 12, TP_PENV_VELO = 13,
-    TP_FILTER_MODE = 23, TP_CUTOFF = 24, TP_RESONANCE = 25, TP_CUTOFF_KF = 26,
-    TP_FENV_DEPTH = 27, TP_FENV_VELO = 28,
-    TP_TVA_LEVEL = 39, TP_PAN = 40, TP_PAN_MODE = 41, TP_PAN_KF = 42,
-    TP_TVA_VELO = 43, TP_BIAS_DIR = 46, TP_BIAS_POINT = 47, TP_BIAS_LEVEL = 48,
-    TP_VELO_CURVE = 56, TP_HOLD_CTRL = 57,
-    TP_LFO1 = 58, TP_LFO2 = 67,           /* first row of each LFO block */
-    TP_CTRL1 = 76, TP_CTRL2 = 84,         /* four (destination, depth) pairs each */
-    TP_KEY_LOW = 92, TP_KEY_HIGH = 93,
-    TP_VELO_RANGE = 94, TP_VELO_POINT = 95, TP_VELO_FADE = 96
-};
-
-/* Rows within an LFO block. */
+/* Rows within an LFO block, counted from its WAVEFORM row. */
 enum {
     LFO_WAVEFORM = 0, LFO_RATE = 1, LFO_DELAY = 2, LFO_FADE = 3, LFO_OFFSET = 4,
     LFO_KEY_TRIG = 5, LFO_PITCH = 6, LFO_TVF = 7, LFO_TVA = 8
-};
-
-/* Common parameter numbers. */
-enum {
-    CP_PATCH_PAN = 389, CP_ANALOG_FEEL = 390, CP_VOICE_PRIORITY = 391,
-    CP_BEND_DOWN = 392, CP_BEND_UP = 393, CP_CTRL_SRC1 = 394, CP_CTRL_SRC2 = 395,
-    CP_PORTA_SW = 396, CP_PORTA_MODE = 397, CP_PORTA_TYPE = 398, CP_PORTA_TIME = 399,
-    CP_SOLO_SW = 400, CP_SOLO_LEGATO = 401, CP_SYNC_MASTER = 402,
-    CP_STRUCTURE_AB = 403, CP_STRUCTURE_CD = 404, CP_OCTAVE = 405
 };
 
 enum { ENV_PITCH = 0, ENV_TVF = 1, ENV_TVA = 2 };

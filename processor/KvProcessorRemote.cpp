@@ -12,56 +12,56 @@ using vrex::remote::Kind;
 struct RemoteControl
 {
     const char* label;
-    int parameter;      // parameter number; tone controls give tone A's
+    int parameter;      // parameter number; tone controls give the row of a tone's block
     Kind kind;
 };
-
-constexpr int toneStride = 97;  // parameter numbers from one tone to the next
 
 constexpr std::array<const char*, KV_NTONES> toneGroups { "TONE A", "TONE B", "TONE C", "TONE D" };
 
 constexpr std::array<RemoteControl, 8> toneControls { {
-    { "Cutoff", 24, Kind::knob },       // CUTOFF FREQ
-    { "Resonance", 25, Kind::knob },    // RESONANCE
-    { "Env Depth", 27, Kind::knob },    // TVF ENV DEPTH
-    { "Level", 39, Kind::knob },        // TVA LEVEL
-    { "A Attack", 49, Kind::knob },     // A-ENV T1
-    { "A Decay", 50, Kind::knob },      // A-ENV T2
-    { "A Sustain", 55, Kind::knob },    // A-ENV LS
-    { "A Release", 52, Kind::knob },    // A-ENV T4
+    { "Cutoff", KV_TP_CUTOFF, Kind::knob },
+    { "Resonance", KV_TP_RESONANCE, Kind::knob },
+    { "Env Depth", KV_TP_FENV_DEPTH, Kind::knob },
+    { "Level", KV_TP_TVA_LEVEL, Kind::knob },
+    { "A Attack", KV_TP_AENV_T1, Kind::knob },
+    { "A Decay", KV_TP_AENV_T2, Kind::knob },
+    { "A Sustain", KV_TP_AENV_LS, Kind::knob },
+    { "A Release", KV_TP_AENV_T4, Kind::knob },
 } };
 
 constexpr std::array<RemoteControl, 8> effectControls { {
-    { "Distortion", 426, Kind::knob },  // DIST DRIVE
-    { "Phaser", 432, Kind::knob },      // PHASER MIX
-    { "Chorus", 450, Kind::knob },      // CHORUS LEVEL
-    { "Delay", 452, Kind::knob },       // DELAY CENTER LVL
-    { "Feedback", 457, Kind::knob },    // DELAY FEEDBACK
-    { "Reverb", 463, Kind::knob },      // REVERB LEVEL
-    { "Rev Time", 462, Kind::knob },    // REVERB TIME
-    { "FX Balance", 413, Kind::knob },  // DRY/FX A:FX B
+    { "Distortion", KV_P_DIST_DRIVE, Kind::knob },
+    { "Phaser", KV_P_PHASER_MIX, Kind::knob },
+    { "Chorus", KV_P_CHORUS_LEVEL, Kind::knob },
+    { "Delay", KV_P_DELAY_CENTER_LVL, Kind::knob },
+    { "Feedback", KV_P_DELAY_FEEDBACK, Kind::knob },
+    { "Reverb", KV_P_REVERB_LEVEL, Kind::knob },
+    { "Rev Time", KV_P_REVERB_TIME, Kind::knob },
+    { "FX Balance", KV_P_FX_BALANCE, Kind::knob },
 } };
 
 constexpr std::array<RemoteControl, 4> performControls { {
-    { "Portamento", 396, Kind::toggle },  // PORTAMENTO SW
-    { "Solo", 400, Kind::toggle },        // SOLO SW
-    { "Porta Time", 399, Kind::knob },    // PORTAMENTO TIME
-    { "Level", 388, Kind::knob },         // PATCH LEVEL
+    { "Portamento", KV_P_PORTA_SW, Kind::toggle },
+    { "Solo", KV_P_SOLO_SW, Kind::toggle },
+    { "Porta Time", KV_P_PORTA_TIME, Kind::knob },
+    { "Level", KV_P_PATCH_LEVEL, Kind::knob },
 } };
 
+// Adds a table's controls to a group; a tone's controls name rows of its
+// block, which starts at parameter number `first`.
 template <size_t N>
 void addControls (vrex::remote::Remote& remote, const std::array<RemoteControl, N>& table,
-                  const juce::String& group, int offset = 0)
+                  const juce::String& group, int first = 0)
 {
     for (const auto& c : table)
-        remote.addParam ("p" + juce::String (c.parameter + offset), c.label, group, c.kind);
+        remote.addParam ("p" + juce::String (first + c.parameter), c.label, group, c.kind);
 }
 } // namespace
 
 void KvProcessor::setupRemote()
 {
     for (int t = 0; t < KV_NTONES; ++t)
-        addControls (remote, toneControls, toneGroups[(size_t) t], toneStride * t);
+        addControls (remote, toneControls, toneGroups[(size_t) t], kv_tone_param_number (t, 0));
     addControls (remote, effectControls, "FX");
     addControls (remote, performControls, "PERFORM");
     remote.addAction ("alloff", "All Off", "PERFORM", [this] { allOffRequest.exchange (1); });

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "kova_params.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -17,8 +19,8 @@ struct FxTag
     const char* tag;
 };
 inline constexpr FxTag LCD_FX_P[] = {
-    { 421, "DS" }, { 422, "PH" }, { 423, "SP" }, { 424, "EH" },
-    { 443, "CH" }, { 444, "DL" }, { 445, "RV" },
+    { KV_P_DIST_SW, "DS" }, { KV_P_PHASER_SW, "PH" }, { KV_P_SPECTRUM_SW, "SP" }, { KV_P_ENHANCER_SW, "EH" },
+    { KV_P_CHORUS_SW, "CH" }, { KV_P_DELAY_SW, "DL" }, { KV_P_REVERB_SW, "RV" },
 };
 
 /** The panel's 240 x 64 dot LCD. Every poll the panel calls refresh(), which

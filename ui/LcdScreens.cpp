@@ -90,7 +90,7 @@ public:
         for (int i = 0; i < rows; ++i)
         {
             const auto& item = page.items[(size_t) i];
-            const int q = item.param + (item.tone ? KV_NTONE_PARAMS * panel.tone() : 0);
+            const int q = item.tone ? kv_tone_param_number (panel.tone(), item.param) : item.param;
             if (q >= 0)
                 pageRow (13 + 13 * i, q, i == cursor);
         }
@@ -109,7 +109,7 @@ public:
         for (int t = 0; t < KV_NTONES; ++t)
             toneBox (t);
 
-        lcd.text (0, 48, "AB:TYPE" + structureType (403) + " CD:TYPE" + structureType (404), false, 1);
+        lcd.text (0, 48, "AB:TYPE" + structureType (KV_P_STRUCTURE_AB) + " CD:TYPE" + structureType (KV_P_STRUCTURE_CD), false, 1);
         rightText (48, "VOICE " + juce::String (proc.activeVoices.load()).paddedLeft ('0', 2), false);
 
         for (int i = 0; i < (int) std::size (LCD_FX_P); ++i)
@@ -120,7 +120,7 @@ public:
                 lcd.fill (x0, 56, 15, 8, 1);
             lcd.text (x0 + 2, 56, LCD_FX_P[i].tag, on, 1);
         }
-        rightText (57, "OCT " + valueText (405, proc.value (405)), false);
+        rightText (57, "OCT " + valueText (KV_P_OCTAVE, proc.value (KV_P_OCTAVE)), false);
     }
 
 private:
@@ -200,11 +200,11 @@ private:
     void toneBox (int t)
     {
         const int x0 = 60 * t;
-        const bool on = proc.value (KV_NTONE_PARAMS * t) > 0.5f;
+        const bool on = proc.value (kv_tone_param_number (t, KV_TP_TONE_SW)) > 0.5f;
         juce::String label = juce::String::charToString ((juce::juce_wchar) ('A' + t)) + " ";
         if (on)
         {
-            const int wave = juce::jlimit (0, KV_NWAVE - 1, nearest (proc.value (KV_NTONE_PARAMS * t + 1)));
+            const int wave = juce::jlimit (0, KV_NWAVE - 1, nearest (proc.value (kv_tone_param_number (t, KV_TP_WAVEFORM))));
             label << juce::String (KV_WAVES[wave].name).toUpperCase().removeCharacters (" .").substring (0, 7);
             lcd.fill (x0, 34, 59, 10, 1);
         }

@@ -64,7 +64,7 @@ void Lcd::touchPlayScreen (juce::Point<int> dot, bool right, bool shift)
     if (y >= 33 && y <= 46 && x >= 0 && x < DW)
     {
         const int t = x / 60;
-        const int toneSwitch = KV_NTONE_PARAMS * t;
+        const int toneSwitch = kv_tone_param_number (t, KV_TP_TONE_SW);
         if (right)
             panel.showHostMenu (toneSwitch);
         else if (t == panel.tone())
@@ -74,11 +74,11 @@ void Lcd::touchPlayScreen (juce::Point<int> dot, bool right, bool shift)
         return;
     }
     if (y >= 47 && y <= 55 && x >= 0 && x <= 107)
-        return stepParam (x <= 53 ? 403 : 404, right, shift);      // STRUCTURE A&B, C&D
+        return stepParam (x <= 53 ? KV_P_STRUCTURE_AB : KV_P_STRUCTURE_CD, right, shift);
     if (y >= 56 && x >= 0 && x <= 125)
         return stepParam (LCD_FX_P[x / 18].param, right, shift);
     if (y >= 56 && x >= 192)
-        return stepParam (405, right, shift);                      // OCTAVE
+        return stepParam (KV_P_OCTAVE, right, shift);
 
     // Everything else is the patch zone.
     if (! right)
@@ -120,7 +120,7 @@ void Lcd::touchEditPage (const juce::MouseEvent& e, juce::Point<int> dot, bool r
     if (r >= (int) items.size())
         return;
     const auto& item = items[(size_t) r];
-    const int q = item.param + (item.tone ? KV_NTONE_PARAMS * panel.tone() : 0);
+    const int q = item.tone ? kv_tone_param_number (panel.tone(), item.param) : item.param;
     auto* parameter = hostParameter (panel.proc, q);
     if (item.param < 0 || parameter == nullptr)
         return;

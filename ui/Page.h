@@ -8,8 +8,7 @@ namespace kv_ui
 {
 
 /** One row of an LCD edit page: a parameter number, or for a per-tone row
-    the number k (0..96) of the tone parameter, shown as k + 97 x the edited
-    tone. */
+    a row of a tone's block (KV_TP_*), shown for the edited tone. */
 struct Item
 {
     int param;

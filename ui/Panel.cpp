@@ -38,7 +38,7 @@ std::function<int()> Panel::fixedParam (int p)
 
 std::function<int()> Panel::toneParam (int k) const
 {
-    return [this, k] { return k + KV_NTONE_PARAMS * tone(); };
+    return [this, k] { return kv_tone_param_number (tone(), k); };
 }
 
 int Panel::tone() const

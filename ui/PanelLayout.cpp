@@ -19,8 +19,8 @@ namespace
 {
 const char* const toneLetter[] = { "A", "B", "C", "D" };
 
-// A fader column: its x and the parameter it is bound to (of tone A for the
-// per-tone ones).
+// A fader column: its x and the parameter it is bound to (for the per-tone
+// ones, the row of the edited tone's block).
 struct Fader
 {
     float x;
@@ -40,31 +40,51 @@ struct Group
 constexpr float upperTop = 486.0f, upperHeader = 430.0f;
 constexpr float lowerTop = 812.0f, lowerHeader = 766.0f;
 
-const Group wg { "WG", C_WG, 146, 544,
-                 { { 274, "COARSE", 7 }, { 332, "FINE", 8 }, { 390, "RANDOM", 9 }, { 448, "LFO 1", 64 }, { 506, "LFO 2", 73 } } };
-const Group pitchEnv { "PITCH ENV", C_WG, 548, 1022,
-                       { { 578, "DEPTH", 11 }, { 636, "L0", 19 }, { 694, "T1", 16 }, { 752, "L1", 20 },
-                         { 810, "T2", 17 }, { 868, "LS", 21 }, { 926, "T3", 18 }, { 984, "L3", 22 } } };
-const Group tvf { "TVF", C_TVF, 1026, 1458,
-                  { { 1130, "CUTOFF", 24 }, { 1188, "RESO", 25 }, { 1246, "KEY F", 26 }, { 1304, "ENV", 27 },
-                    { 1362, "E-VELO", 28 }, { 1420, "LFO", 65 } } };
-const Group tvfEnv { "TVF ENV", C_TVF, 1462, 1936,
-                     { { 1492, "T1", 31 }, { 1550, "L1", 35 }, { 1608, "T2", 32 }, { 1666, "L2", 36 },
-                       { 1724, "T3", 33 }, { 1782, "LS", 37 }, { 1840, "T4", 34 }, { 1898, "L4", 38 } } };
-const Group tva { "TVA", C_TVA, 146, 388,
-                  { { 176, "LEVEL", 39 }, { 234, "VELO", 43 }, { 292, "PAN", 40 }, { 350, "LFO", 66 } } };
-const Group tvaEnv { "TVA ENV", C_TVA, 392, 808,
-                     { { 422, "T1", 49 }, { 480, "L1", 53 }, { 538, "T2", 50 }, { 596, "L2", 54 },
-                       { 654, "T3", 51 }, { 712, "LS", 55 }, { 770, "T4", 52 } } };
-const Group lfo1 { "LFO 1", C_LFO, 812, 1066, { { 912, "RATE", 59 }, { 970, "DELAY", 60 }, { 1028, "FADE", 61 } } };
-const Group lfo2 { "LFO 2", C_LFO, 1070, 1324, { { 1170, "RATE", 68 }, { 1228, "DELAY", 69 }, { 1286, "FADE", 70 } } };
+const Group wg { "WG", C_WG, 146, 544, {
+    { 274, "COARSE", KV_TP_COARSE }, { 332, "FINE", KV_TP_FINE }, { 390, "RANDOM", KV_TP_PITCH_RANDOM },
+    { 448, "LFO 1", KV_TP_LFO1_PITCH }, { 506, "LFO 2", KV_TP_LFO2_PITCH },
+} };
+const Group pitchEnv { "PITCH ENV", C_WG, 548, 1022, {
+    { 578, "DEPTH", KV_TP_PENV_DEPTH }, { 636, "L0", KV_TP_PENV_L0 }, { 694, "T1", KV_TP_PENV_T1 },
+    { 752, "L1", KV_TP_PENV_L1 }, { 810, "T2", KV_TP_PENV_T2 }, { 868, "LS", KV_TP_PENV_LS },
+    { 926, "T3", KV_TP_PENV_T3 }, { 984, "L3", KV_TP_PENV_L3 },
+} };
+const Group tvf { "TVF", C_TVF, 1026, 1458, {
+    { 1130, "CUTOFF", KV_TP_CUTOFF }, { 1188, "RESO", KV_TP_RESONANCE }, { 1246, "KEY F", KV_TP_CUTOFF_KF },
+    { 1304, "ENV", KV_TP_FENV_DEPTH }, { 1362, "E-VELO", KV_TP_FENV_VELO }, { 1420, "LFO", KV_TP_LFO1_TVF },
+} };
+const Group tvfEnv { "TVF ENV", C_TVF, 1462, 1936, {
+    { 1492, "T1", KV_TP_FENV_T1 }, { 1550, "L1", KV_TP_FENV_L1 }, { 1608, "T2", KV_TP_FENV_T2 },
+    { 1666, "L2", KV_TP_FENV_L2 }, { 1724, "T3", KV_TP_FENV_T3 }, { 1782, "LS", KV_TP_FENV_LS },
+    { 1840, "T4", KV_TP_FENV_T4 }, { 1898, "L4", KV_TP_FENV_L4 },
+} };
+const Group tva { "TVA", C_TVA, 146, 388, {
+    { 176, "LEVEL", KV_TP_TVA_LEVEL }, { 234, "VELO", KV_TP_TVA_VELO }, { 292, "PAN", KV_TP_PAN },
+    { 350, "LFO", KV_TP_LFO1_TVA },
+} };
+const Group tvaEnv { "TVA ENV", C_TVA, 392, 808, {
+    { 422, "T1", KV_TP_AENV_T1 }, { 480, "L1", KV_TP_AENV_L1 }, { 538, "T2", KV_TP_AENV_T2 },
+    { 596, "L2", KV_TP_AENV_L2 }, { 654, "T3", KV_TP_AENV_T3 }, { 712, "LS", KV_TP_AENV_LS },
+    { 770, "T4", KV_TP_AENV_T4 },
+} };
+const Group lfo1 { "LFO 1", C_LFO, 812, 1066, {
+    { 912, "RATE", KV_TP_LFO1_RATE }, { 970, "DELAY", KV_TP_LFO1_DELAY }, { 1028, "FADE", KV_TP_LFO1_FADE },
+} };
+const Group lfo2 { "LFO 2", C_LFO, 1070, 1324, {
+    { 1170, "RATE", KV_TP_LFO2_RATE }, { 1228, "DELAY", KV_TP_LFO2_DELAY }, { 1286, "FADE", KV_TP_LFO2_FADE },
+} };
 // Effect levels, each with the switch of its effect below it.
-const Group efx { "EFX", C_EFX, 1328, 1628,
-                  { { 1358, "DIST", 426 }, { 1416, "PHASER", 432 }, { 1474, "CHORUS", 450 }, { 1532, "DELAY", 452 },
-                    { 1590, "REVERB", 463 } } };
-const int efxSwitch[] = { 421, 422, 443, 444, 445 };
-const Group common { "COMMON", C_COM, 1632, 1816, { { 1662, "LEVEL", 388 }, { 1720, "PORTA", 399 }, { 1778, "ANALOG", 390 } } };
-constexpr int portaSwitch = 396;
+const Group efx { "EFX", C_EFX, 1328, 1628, {
+    { 1358, "DIST", KV_P_DIST_DRIVE }, { 1416, "PHASER", KV_P_PHASER_MIX },
+    { 1474, "CHORUS", KV_P_CHORUS_LEVEL }, { 1532, "DELAY", KV_P_DELAY_CENTER_LVL },
+    { 1590, "REVERB", KV_P_REVERB_LEVEL },
+} };
+const int efxSwitch[] = { KV_P_DIST_SW, KV_P_PHASER_SW, KV_P_CHORUS_SW, KV_P_DELAY_SW, KV_P_REVERB_SW };
+const Group common { "COMMON", C_COM, 1632, 1816, {
+    { 1662, "LEVEL", KV_P_PATCH_LEVEL }, { 1720, "PORTA", KV_P_PORTA_TIME },
+    { 1778, "ANALOG", KV_P_ANALOG_FEEL },
+} };
+constexpr int portaSwitch = KV_P_PORTA_SW;
 
 // An LFO's wave lamps: their rows and legends, one per WAVEFORM step.
 const char* const lfoWaves[] = { "TRI", "SIN", "SAW", "SQU", "TRP", "S&H", "RND", "CHS" };
@@ -123,9 +143,9 @@ void Panel::build()
         auto* sel = square (juce::String ("SEL ") + toneLetter[i], x, 136, setEditTone (i, true));
         sel->caption = toneLetter[i];
         attachLed (sel, [this, i, led] { return led (tone() == i); });
-        auto* sw = square (juce::String ("SW ") + toneLetter[i], x, 252, toggleParam (fixedParam (KV_NTONE_PARAMS * i)));
+        auto* sw = square (juce::String ("SW ") + toneLetter[i], x, 252, toggleParam (fixedParam (kv_tone_param_number (i, KV_TP_TONE_SW))));
         sw->caption = toneLetter[i];
-        sw->param = fixedParam (KV_NTONE_PARAMS * i);
+        sw->param = fixedParam (kv_tone_param_number (i, KV_TP_TONE_SW));
         attachLed (sw, paramOn (sw->param));
     }
 
@@ -164,7 +184,7 @@ void Panel::build()
         addLed ([this, k] { return juce::jlimit (0.0f, 1.0f, proc.toneLevel[(size_t) k].load() * 3.0f); }, 64, y);
         texts.push_back ({ { 92, y }, toneLetter[k], 10.5f, 1, C_PRINT });
     }
-    knob (toneParam (1), "WAVEFORM", 196, 566, 62);
+    knob (toneParam (KV_TP_WAVEFORM), "WAVEFORM", 196, 566, 62);
     text (196, 476, "WAVEFORM", 10.5f, 1, C_PRINT);
     text (196, 626, "(LCD)", 9, 1, C_DIM);
 
@@ -174,7 +194,7 @@ void Panel::build()
 
     addSection (tvf.title, tvf.colour, tvf.x0, tvf.x1, upperHeader);
     const char* const filterTypes[] = { "LPF", "BPF", "HPF" };
-    constexpr int filterMode = 23;
+    constexpr int filterMode = KV_TP_FILTER_MODE;
     for (int m = 0; m < 3; ++m)
     {
         auto* b = button (filterTypes[m], 1064, 520.0f + 70.0f * (float) m, 52, 26, [this, m] {
@@ -213,8 +233,8 @@ void Panel::build()
         for (const auto& f : group.faders)
             slider (toneParam (f.param), f.name, f.x, lowerTop);
     };
-    lfoGroup (lfo1, 58, 842, "LFO 1 WAVE");
-    lfoGroup (lfo2, 67, 1100, "LFO 2 WAVE");
+    lfoGroup (lfo1, KV_TP_LFO1_WAVEFORM, 842, "LFO 1 WAVE");
+    lfoGroup (lfo2, KV_TP_LFO2_WAVEFORM, 1100, "LFO 2 WAVE");
 
     const auto onButton = [&] (const juce::String& name, float x, int p) {
         auto* b = button (name, x, 1066, 46, 22, toggleParam (fixedParam (p)));

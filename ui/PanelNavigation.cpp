@@ -23,7 +23,7 @@ int Panel::cursorParam() const
     const auto& item = items[(size_t) juce::jlimit (0, (int) items.size() - 1, cursor[mode])];
     if (item.param < 0)
         return -1;
-    return item.param + (item.tone ? KV_NTONE_PARAMS * tone() : 0);
+    return item.tone ? kv_tone_param_number (tone(), item.param) : item.param;
 }
 
 void Panel::valueStep (int steps, float fine)

@@ -34,7 +34,7 @@ TEST(VelocityCurves, KeptCurveFollowsACurveOrVelocityChange)
     kv_note_on(e.get(), 60, 0.6f);
     const struct { int curve; float velocity; } steps[] = { { 2, 0.6f }, { 0, 0.6f }, { 0, 0.3f }, { 5, 0.3f } };
     for (const auto &s : steps) {
-        set_tone(e.get(), 0, TP_VELO_CURVE, (float)s.curve);
+        set_tone(e.get(), 0, KV_TP_VELO_CURVE, (float)s.curve);
         EXPECT_EQ(tone_vcurve_kept(e.get(), t, 0, s.velocity), vcurve(s.curve, s.velocity))
             << "curve " << s.curve << " at " << s.velocity;
     }
@@ -187,7 +187,7 @@ TEST(Envelopes, PitchEnvelopeHasNoTimeBetweenItsLevelsAndBipolarLevels)
 // An LFO of tone A of a fresh note, stepped in control slices.
 struct LfoFixture {
     Engine e = dry_engine();
-    void param(int which, int row, float v) { set_tone(e.get(), 0, (which ? TP_LFO2 : TP_LFO1) + row, v); }
+    void param(int which, int row, float v) { set_tone(e.get(), 0, (which ? KV_TP_LFO2_WAVEFORM : KV_TP_LFO1_WAVEFORM) + row, v); }
     void start() { kv_note_on(e.get(), 60, 0.8f); }
     // LFO1 at 30 Hz (2940 samples a cycle) on a fresh note.
     void start_fast(float wave)

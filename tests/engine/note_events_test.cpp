@@ -33,7 +33,7 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(voice(e, 0).tones[A].aenv.stage, ENV_RELEASE);
     } },
     { "OCTAVE +1 ignores note 120 and its note-off, shifts the rest", [](kv_engine *e) {
-        kv_set_param(e, CP_OCTAVE, 2);
+        kv_set_param(e, KV_P_OCTAVE, 2);
         kv_note_on(e, 120, 0.8f);
         EXPECT_EQ(kv_voice_count(e), 0);
         kv_note_on(e, 60, 0.8f);
@@ -60,7 +60,7 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(voice(e, 1).pending_note, 91);
     } },
     { "LOUDEST steals the quietest held voice", [](kv_engine *e) {
-        kv_set_param(e, CP_VOICE_PRIORITY, 1);
+        kv_set_param(e, KV_P_VOICE_PRIORITY, 1);
         hold_24(e);
         for (int i = 0; i < KV_NVOICES; i++)
             voice(e, i).tones[A].level = i == 7 ? 0.05f : 0.5f;
@@ -95,7 +95,7 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(voice(e, 0).pending_note, -1);
     } },
     { "solo plays on voice 0 and returns to the keys still held", [](kv_engine *e) {
-        kv_set_param(e, CP_SOLO_SW, 1);
+        kv_set_param(e, KV_P_SOLO_SW, 1);
         kv_note_on(e, 60, 0.5f);
         kv_note_on(e, 64, 0.6f);
         kv_note_on(e, 67, 0.9f);
@@ -112,7 +112,7 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(e->mono_count, 0);
     } },
     { "solo legato moves the pitch without restarting the envelopes", [](kv_engine *e) {
-        kv_set_param(e, CP_SOLO_SW, 1);
+        kv_set_param(e, KV_P_SOLO_SW, 1);
         kv_note_on(e, 60, 0.5f);
         voice(e, 0).tones[A].aenv.phase = 0.5f;
         voice(e, 0).note_time = 1.0f;
@@ -125,8 +125,8 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(voice(e, 0).tones[A].aenv.phase, 0.5f);
     } },
     { "solo without legato restarts the envelopes on every key and return", [](kv_engine *e) {
-        kv_set_param(e, CP_SOLO_SW, 1);
-        kv_set_param(e, CP_SOLO_LEGATO, 0);
+        kv_set_param(e, KV_P_SOLO_SW, 1);
+        kv_set_param(e, KV_P_SOLO_LEGATO, 0);
         kv_note_on(e, 60, 0.5f);
         voice(e, 0).tones[A].aenv.phase = 0.5f;
         kv_note_on(e, 64, 0.6f);
@@ -138,7 +138,7 @@ const Scenario SCENARIOS[] = {
     { "solo fades out the voices left from poly playing in 4 ms", [](kv_engine *e) {
         kv_note_on(e, 60, 0.5f);
         kv_note_on(e, 64, 0.5f);
-        kv_set_param(e, CP_SOLO_SW, 1);
+        kv_set_param(e, KV_P_SOLO_SW, 1);
         kv_note_on(e, 67, 0.5f);
         EXPECT_FLOAT_EQ(voice(e, 1).fade, 1.0f / (88200.0f * 0.004f));
         EXPECT_EQ(voice(e, 0).note, 67);
@@ -146,24 +146,24 @@ const Scenario SCENARIOS[] = {
     { "keys held across a change to solo still come up", [](kv_engine *e) {
         kv_note_on(e, 60, 0.5f);
         kv_note_on(e, 64, 0.5f);
-        kv_set_param(e, CP_SOLO_SW, 1);
+        kv_set_param(e, KV_P_SOLO_SW, 1);
         kv_note_off(e, 64);
         EXPECT_EQ(voice(e, 1).gate, 0);
         kv_note_off(e, 60);
         EXPECT_EQ(voice(e, 0).gate, 0);
     } },
     { "keys held across a change to poly leave the solo stack", [](kv_engine *e) {
-        kv_set_param(e, CP_SOLO_SW, 1);
+        kv_set_param(e, KV_P_SOLO_SW, 1);
         kv_note_on(e, 60, 0.5f);
         kv_note_on(e, 64, 0.5f);
-        kv_set_param(e, CP_SOLO_SW, 0);
+        kv_set_param(e, KV_P_SOLO_SW, 0);
         kv_note_off(e, 60);
         kv_note_off(e, 64);
         EXPECT_EQ(e->mono_count, 0);
         EXPECT_EQ(voice(e, 0).gate, 0);
     } },
     { "sustain holds the tones with HOLD CONTROL on until the pedal comes up", [](kv_engine *e) {
-        set_tone(e, B, TP_HOLD_CTRL, 0);
+        set_tone(e, B, KV_TP_HOLD_CTRL, 0);
         kv_note_on(e, 60, 0.8f);
         kv_set_sustain(e, 1);
         kv_note_off(e, 60);
@@ -175,7 +175,7 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(voice(e, 0).tones[A].aenv.stage, ENV_RELEASE);
     } },
     { "K-OFF N waits silently for the key, then fires with a pending release", [](kv_engine *e) {
-        set_tone(e, A, TP_DELAY_MODE, DELAY_KOFF_N);
+        set_tone(e, A, KV_TP_DELAY_MODE, DELAY_KOFF_N);
         kv_note_on(e, 60, 0.8f);
         const kv_tone &t = voice(e, 0).tones[A];
         EXPECT_EQ(t.delay_state, 2);
@@ -187,8 +187,8 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(t.level_scale, 1.0f);
     } },
     { "K-OFF N with a delay counts it from key-off", [](kv_engine *e) {
-        set_tone(e, A, TP_DELAY_MODE, DELAY_KOFF_N);
-        set_tone(e, A, TP_DELAY_TIME, 0.1f);   // 0.5 s
+        set_tone(e, A, KV_TP_DELAY_MODE, DELAY_KOFF_N);
+        set_tone(e, A, KV_TP_DELAY_TIME, 0.1f);   // 0.5 s
         kv_note_on(e, 60, 0.8f);
         kv_note_off(e, 60);
         const kv_tone &t = voice(e, 0).tones[A];
@@ -196,15 +196,15 @@ const Scenario SCENARIOS[] = {
         EXPECT_FLOAT_EQ(t.delay_left, 0.5f * 88200.0f);
     } },
     { "K-OFF D after 2 s held sounds at exp(-2 / 1.2) of its level", [](kv_engine *e) {
-        set_tone(e, A, TP_DELAY_MODE, DELAY_KOFF_D);
+        set_tone(e, A, KV_TP_DELAY_MODE, DELAY_KOFF_D);
         kv_note_on(e, 60, 0.8f);
         voice(e, 0).note_time = 2.0f;
         kv_note_off(e, 60);
         EXPECT_NEAR(voice(e, 0).tones[A].level_scale, 0.1889f, 1e-4f);
     } },
     { "HOLD drops a tone whose key comes up before its delay ends", [](kv_engine *e) {
-        set_tone(e, A, TP_DELAY_MODE, DELAY_HOLD);
-        set_tone(e, A, TP_DELAY_TIME, 0.2f);
+        set_tone(e, A, KV_TP_DELAY_MODE, DELAY_HOLD);
+        set_tone(e, A, KV_TP_DELAY_TIME, 0.2f);
         kv_note_on(e, 60, 0.8f);
         EXPECT_EQ(voice(e, 0).tones[A].delay_state, 1);
         kv_note_off(e, 60);
@@ -212,8 +212,8 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(voice(e, 0).tones[B].active, 1);
     } },
     { "PLAYMATE fires at key-off when that comes before its delay", [](kv_engine *e) {
-        set_tone(e, A, TP_DELAY_MODE, DELAY_PLAYMATE);
-        set_tone(e, A, TP_DELAY_TIME, 0.2f);
+        set_tone(e, A, KV_TP_DELAY_MODE, DELAY_PLAYMATE);
+        set_tone(e, A, KV_TP_DELAY_TIME, 0.2f);
         kv_note_on(e, 60, 0.8f);
         kv_note_off(e, 60);
         const kv_tone &t = voice(e, 0).tones[A];
@@ -222,7 +222,7 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(t.aenv.stage, 0);
     } },
     { "NORMAL with a delay releases once it has played its attack", [](kv_engine *e) {
-        set_tone(e, A, TP_DELAY_TIME, 0.2f);
+        set_tone(e, A, KV_TP_DELAY_TIME, 0.2f);
         kv_note_on(e, 60, 0.8f);
         kv_note_off(e, 60);
         const kv_tone &t = voice(e, 0).tones[A];
@@ -231,21 +231,21 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(t.active, 1);
     } },
     { "ALT-L and ALT-R alternate across voices", [](kv_engine *e) {
-        set_tone(e, A, TP_PAN_MODE, 2);
-        set_tone(e, B, TP_PAN_MODE, 3);
+        set_tone(e, A, KV_TP_PAN_MODE, 2);
+        set_tone(e, B, KV_TP_PAN_MODE, 3);
         const float expect_a[] = { -1, 1, -1 }, expect_b[] = { 1, -1, 1 };
         for (int i = 0; i < 3; i++) {
             kv_note_on(e, 60 + i, 0.8f);
             EXPECT_EQ(voice(e, i).tones[A].pan_offset, expect_a[i]) << "note " << i;
             EXPECT_EQ(voice(e, i).tones[B].pan_offset, expect_b[i]) << "note " << i;
         }
-        set_tone(e, A, TP_PAN, 0.8f);   // a width: the sides at +-0.6
+        set_tone(e, A, KV_TP_PAN, 0.8f);   // a width: the sides at +-0.6
         kv_note_on(e, 70, 0.8f);
         EXPECT_NEAR(voice(e, 3).tones[A].pan_offset, 0.6f, 1e-6f);
     } },
     { "key range ends may come in either order", [](kv_engine *e) {
-        set_all_tones(e, TP_KEY_LOW, 0.6f);    // 76
-        set_all_tones(e, TP_KEY_HIGH, 0.4f);   // 51
+        set_all_tones(e, KV_TP_KEY_LOW, 0.6f);    // 76
+        set_all_tones(e, KV_TP_KEY_HIGH, 0.4f);   // 51
         kv_note_on(e, 64, 0.8f);
         EXPECT_EQ(voice(e, 0).active, 1);
         kv_note_on(e, 40, 0.8f);
@@ -253,19 +253,19 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(kv_voice_count(e), 1);
     } },
     { "VELO RANGE HIGH switches off at and below its point, fades above", [](kv_engine *e) {
-        set_tone(e, A, TP_VELO_RANGE, 2);
-        set_tone(e, A, TP_VELO_POINT, 64.0f / 127.0f);
+        set_tone(e, A, KV_TP_VELO_RANGE, 2);
+        set_tone(e, A, KV_TP_VELO_POINT, 64.0f / 127.0f);
         kv_note_on(e, 60, 65.0f / 127.0f);
         kv_note_on(e, 61, 64.0f / 127.0f);
         EXPECT_EQ(voice(e, 0).tones[A].velo_level, 1.0f);
         EXPECT_EQ(voice(e, 1).tones[A].active, 0);
-        set_tone(e, A, TP_VELO_FADE, 10.0f / 127.0f);
+        set_tone(e, A, KV_TP_VELO_FADE, 10.0f / 127.0f);
         kv_note_on(e, 62, 60.0f / 127.0f);
         EXPECT_NEAR(voice(e, 2).tones[A].velo_level, 0.6f, 1e-5f);
     } },
     { "portamento TIME takes the same time for any distance", [](kv_engine *e) {
-        kv_set_param(e, CP_PORTA_SW, 1);
-        kv_set_param(e, CP_PORTA_TIME, 0.5f);   // 6 x 0.125 + 0.003 = 0.753 s
+        kv_set_param(e, KV_P_PORTA_SW, 1);
+        kv_set_param(e, KV_P_PORTA_TIME, 0.5f);   // 6 x 0.125 + 0.003 = 0.753 s
         kv_note_on(e, 60, 0.8f);
         kv_note_on(e, 61, 0.8f);
         EXPECT_FLOAT_EQ(voice(e, 1).glide_rate, 1.0f / 0.753f);
@@ -275,8 +275,8 @@ const Scenario SCENARIOS[] = {
         EXPECT_EQ(voice(e, 2).glide_rate, 1e6f);
     } },
     { "portamento LEGATO in poly glides only while another key is held", [](kv_engine *e) {
-        kv_set_param(e, CP_PORTA_SW, 1);
-        kv_set_param(e, CP_PORTA_MODE, 1);
+        kv_set_param(e, KV_P_PORTA_SW, 1);
+        kv_set_param(e, KV_P_PORTA_MODE, 1);
         kv_note_on(e, 60, 0.8f);
         kv_note_off(e, 60);
         kv_note_on(e, 72, 0.8f);
@@ -307,8 +307,8 @@ TEST(NoteEvents, Scenarios)
 TEST(NoteEvents, RandomValuesComeFromTheVoiceSeedInOrder)
 {
     Engine e = dry_engine();
-    set_all_tones(e.get(), TP_PITCH_RANDOM, 0.5f);
-    set_tone(e.get(), A, TP_PAN_MODE, 1);
+    set_all_tones(e.get(), KV_TP_PITCH_RANDOM, 0.5f);
+    set_tone(e.get(), A, KV_TP_PAN_MODE, 1);
     kv_note_on(e.get(), 60, 0.8f);
     const kv_voice &v = e->voices[0];
 

@@ -73,35 +73,35 @@ const PitchCase PITCH_CASES[] = {
     { "A4 is 440 Hz", 69, [](ToneFixture &) {}, 440.0 },
     { "MASTER TUNE up is +50 cents", 69, [](ToneFixture &f) { f.common(KV_P_MASTER_TUNE, 1); }, hz(69.5) },
     { "MASTER TUNE down is -50 cents", 69, [](ToneFixture &f) { f.common(KV_P_MASTER_TUNE, 0); }, hz(68.5) },
-    { "PITCH FINE up is +50 cents", 69, [](ToneFixture &f) { f.tone(TP_FINE, 1); }, hz(69.5) },
-    { "PITCH COARSE up is +48", 40, [](ToneFixture &f) { f.tone(TP_COARSE, 1); }, hz(88) },
-    { "PITCH COARSE down is -48", 69, [](ToneFixture &f) { f.tone(TP_COARSE, 0); }, hz(21) },
-    { "key follow 0 plays C4 on every key", 81, [](ToneFixture &f) { f.tone(TP_PITCH_KF, 5); }, hz(60) },
-    { "key follow +200 doubles octaves", 72, [](ToneFixture &f) { f.tone(TP_PITCH_KF, 16); }, hz(84) },
-    { "key follow +200 leaves C4 alone", 60, [](ToneFixture &f) { f.tone(TP_PITCH_KF, 16); }, hz(60) },
-    { "key follow -100 mirrors around C4", 72, [](ToneFixture &f) { f.tone(TP_PITCH_KF, 0); }, hz(48) },
+    { "PITCH FINE up is +50 cents", 69, [](ToneFixture &f) { f.tone(KV_TP_FINE, 1); }, hz(69.5) },
+    { "PITCH COARSE up is +48", 40, [](ToneFixture &f) { f.tone(KV_TP_COARSE, 1); }, hz(88) },
+    { "PITCH COARSE down is -48", 69, [](ToneFixture &f) { f.tone(KV_TP_COARSE, 0); }, hz(21) },
+    { "key follow 0 plays C4 on every key", 81, [](ToneFixture &f) { f.tone(KV_TP_PITCH_KF, 5); }, hz(60) },
+    { "key follow +200 doubles octaves", 72, [](ToneFixture &f) { f.tone(KV_TP_PITCH_KF, 16); }, hz(84) },
+    { "key follow +200 leaves C4 alone", 60, [](ToneFixture &f) { f.tone(KV_TP_PITCH_KF, 16); }, hz(60) },
+    { "key follow -100 mirrors around C4", 72, [](ToneFixture &f) { f.tone(KV_TP_PITCH_KF, 0); }, hz(48) },
     { "full bend up at range 1 is +12", 60, [](ToneFixture &f) {
-        f.common(CP_BEND_UP, 1); kv_set_bend(f.e.get(), 1); }, hz(72) },
+        f.common(KV_P_BEND_UP, 1); kv_set_bend(f.e.get(), 1); }, hz(72) },
     { "full bend down at range 1 is -48", 60, [](ToneFixture &f) {
-        f.common(CP_BEND_DOWN, 1); kv_set_bend(f.e.get(), -1); }, hz(12) },
+        f.common(KV_P_BEND_DOWN, 1); kv_set_bend(f.e.get(), -1); }, hz(12) },
     { "default ranges bend two semitones each way", 60, [](ToneFixture &f) {
         kv_set_bend(f.e.get(), -0.5f); }, hz(59) },
     { "BENDER SWITCH off ignores the bend", 60, [](ToneFixture &f) {
-        f.tone(TP_BENDER, 0); kv_set_bend(f.e.get(), 1); }, hz(60) },
+        f.tone(KV_TP_BENDER, 0); kv_set_bend(f.e.get(), 1); }, hz(60) },
     { "pitch envelope +12 at its top is an octave up", 60, [](ToneFixture &f) {
-        f.tone(TP_PENV_DEPTH, 24); f.t()->penv.value = 1; }, hz(72) },
+        f.tone(KV_TP_PENV_DEPTH, 24); f.t()->penv.value = 1; }, hz(72) },
     { "pitch envelope +12 at its bottom is 36 down", 60, [](ToneFixture &f) {
-        f.tone(TP_PENV_DEPTH, 24); f.t()->penv.value = -1; }, hz(24) },
+        f.tone(KV_TP_PENV_DEPTH, 24); f.t()->penv.value = -1; }, hz(24) },
     { "pitch envelope -12 at its top is an octave down", 60, [](ToneFixture &f) {
-        f.tone(TP_PENV_DEPTH, 0); f.t()->penv.value = 1; }, hz(48) },
+        f.tone(KV_TP_PENV_DEPTH, 0); f.t()->penv.value = 1; }, hz(48) },
     { "pitch envelope depth 0 does nothing", 60, [](ToneFixture &f) {
-        f.tone(TP_PENV_DEPTH, 12); f.t()->penv.value = 1; }, hz(60) },
+        f.tone(KV_TP_PENV_DEPTH, 12); f.t()->penv.value = 1; }, hz(60) },
     { "a routed controller adds up to 12 semitones", 60, [](ToneFixture &f) {
-        f.tone(TP_CTRL1, 1); f.tone(TP_CTRL1 + 1, 1); kv_set_mod(f.e.get(), 1); }, hz(72) },
+        f.tone(KV_TP_CTRL1_DEST1, 1); f.tone(KV_TP_CTRL1_DEST1 + 1, 1); kv_set_mod(f.e.get(), 1); }, hz(72) },
     { "the top is held at 0.45 of the internal rate", 127, [](ToneFixture &f) {
-        f.tone(TP_COARSE, 1); }, 0.45 * 88200 },
+        f.tone(KV_TP_COARSE, 1); }, 0.45 * 88200 },
     { "the bottom is held at 1 Hz", 0, [](ToneFixture &f) {
-        f.tone(TP_COARSE, 0); f.common(CP_BEND_DOWN, 1); kv_set_bend(f.e.get(), -1); }, 1.0 },
+        f.tone(KV_TP_COARSE, 0); f.common(KV_P_BEND_DOWN, 1); kv_set_bend(f.e.get(), -1); }, 1.0 },
 };
 
 TEST(Pitch, FollowsKeyTuningBendAndEnvelope)
@@ -153,7 +153,7 @@ TEST(Cutoff, SpansTenOctavesAboveTwentyHertz)
     const float cases[][2] = { { 1.0f, 20480 }, { 0.0f, 20 }, { 0.5f, 640 } };
     for (const auto &c : cases) {
         ToneFixture f;
-        f.tone(TP_CUTOFF, c[0]);
+        f.tone(KV_TP_CUTOFF, c[0]);
         f.play(60);
         EXPECT_NEAR(f.cutoff_hz(), c[1], c[1] * 1e-4f) << "CUTOFF FREQ " << c[0];
     }
@@ -163,8 +163,8 @@ TEST(Cutoff, KeyFollowTracksFromNoneToOneOctavePerOctave)
 {
     for (float kf : { 0.4f, 0.8f }) {
         ToneFixture f;
-        f.tone(TP_CUTOFF, 0.5f);
-        f.tone(TP_CUTOFF_KF, kf);
+        f.tone(KV_TP_CUTOFF, 0.5f);
+        f.tone(KV_TP_CUTOFF_KF, kf);
         f.play(72);
         float expected = kf == 0.4f ? 640.0f : 1280.0f;
         EXPECT_NEAR(f.cutoff_hz(), expected, expected * 1e-4f) << "key follow " << kf;
@@ -190,7 +190,7 @@ TEST(Cutoff, ResonanceMapsToDamping)
     f.play(60);
     f.cutoff_hz();
     EXPECT_FLOAT_EQ(f.t()->damping, 1.414f);
-    f.tone(TP_RESONANCE, 1);
+    f.tone(KV_TP_RESONANCE, 1);
     f.cutoff_hz();
     EXPECT_NEAR(f.t()->damping, 0.03535f, 1e-5f);
 }
@@ -203,8 +203,8 @@ TEST(Filter, FullResonanceStaysBoundedAtEveryRate)
         for (int mode : { 0, 1, 2 }) {
             for (float cutoff : { 0.6f, 1.0f }) {
                 ToneFixture f(rate);
-                f.tone(TP_RESONANCE, 1);
-                f.tone(TP_CUTOFF, cutoff);
+                f.tone(KV_TP_RESONANCE, 1);
+                f.tone(KV_TP_CUTOFF, cutoff);
                 f.play(60);
                 float fc = f.cutoff_hz();
                 float g = f.t()->cut, peak = 0;
@@ -273,13 +273,13 @@ TEST(Filter, ABadStateStartsTheFilterAfresh)
 TEST(Amp, LevelVelocityAndEnvelopeCurve)
 {
     ToneFixture f;
-    f.tone(TP_TVA_VELO, 0.5f);   // no velocity effect
-    f.tone(TP_TVA_LEVEL, 1);
+    f.tone(KV_TP_TVA_VELO, 0.5f);   // no velocity effect
+    f.tone(KV_TP_TVA_LEVEL, 1);
     f.play(60);
     EXPECT_FLOAT_EQ(f.amp(), 1.0f);
-    f.tone(TP_TVA_LEVEL, 0.5f);
+    f.tone(KV_TP_TVA_LEVEL, 0.5f);
     EXPECT_FLOAT_EQ(f.amp(), 0.25f) << "TVA LEVEL 0.5 is a quarter";
-    f.tone(TP_TVA_LEVEL, 1);
+    f.tone(KV_TP_TVA_LEVEL, 1);
     EXPECT_NEAR(f.amp(0.5f), std::pow(10.0f, -1.2f), 1e-6f) << "48 dB over the envelope";
     EXPECT_NEAR(f.amp(0.02f), std::pow(10.0f, -2.4f * 0.98f) * 0.5f, 1e-7f) << "to silence below 4 %";
     EXPECT_EQ(f.amp(0.0f), 0.0f);
@@ -296,11 +296,11 @@ TEST(Amp, BiasCutsOnItsSideOfThePoint)
     };
     for (const auto &c : cases) {
         ToneFixture f;
-        f.tone(TP_TVA_VELO, 0.5f);
-        f.tone(TP_TVA_LEVEL, 1);
-        f.tone(TP_BIAS_DIR, c.direction);
-        f.tone(TP_BIAS_POINT, 60.0f / 127.0f);
-        f.tone(TP_BIAS_LEVEL, 0);   // -10
+        f.tone(KV_TP_TVA_VELO, 0.5f);
+        f.tone(KV_TP_TVA_LEVEL, 1);
+        f.tone(KV_TP_BIAS_DIR, c.direction);
+        f.tone(KV_TP_BIAS_POINT, 60.0f / 127.0f);
+        f.tone(KV_TP_BIAS_LEVEL, 0);   // -10
         f.play(c.note);
         EXPECT_NEAR(20 * std::log10(f.amp()), c.db, 1e-3f) << "direction " << c.direction << " note " << c.note;
     }
@@ -311,9 +311,9 @@ TEST(Amp, SquareTremoloAlternatesBetweenNineteenAndOneTenth)
     const float cases[][3] = { { 1, 1.9f, 0.1f }, { 0, 0.1f, 1.9f }, { 0.5f, 1, 1 } };
     for (const auto &c : cases) {
         ToneFixture f;
-        f.tone(TP_TVA_VELO, 0.5f);
-        f.tone(TP_TVA_LEVEL, 1);
-        f.tone(TP_LFO1 + LFO_TVA, c[0]);
+        f.tone(KV_TP_TVA_VELO, 0.5f);
+        f.tone(KV_TP_TVA_LEVEL, 1);
+        f.tone(KV_TP_LFO1_WAVEFORM + LFO_TVA, c[0]);
         f.play(60);
         EXPECT_NEAR(f.amp(1, 1), c[1], 1e-6f) << "depth " << c[0] << " LFO up";
         EXPECT_NEAR(f.amp(1, -1), c[2], 1e-6f) << "depth " << c[0] << " LFO down";
@@ -323,20 +323,20 @@ TEST(Amp, SquareTremoloAlternatesBetweenNineteenAndOneTenth)
 TEST(Amp, LevelRoutingsScaleAndNeverGoNegative)
 {
     ToneFixture f;
-    f.tone(TP_TVA_VELO, 0.5f);
-    f.tone(TP_TVA_LEVEL, 1);
+    f.tone(KV_TP_TVA_VELO, 0.5f);
+    f.tone(KV_TP_TVA_LEVEL, 1);
     f.play(60);
     kv_set_expression(f.e.get(), 0);
     EXPECT_FLOAT_EQ(f.amp(), 1.0f) << "expression acts only through a routing";
-    f.common(CP_CTRL_SRC1, 2);   // EXP
-    f.tone(TP_CTRL1, 4);         // LEVEL
-    f.tone(TP_CTRL1 + 1, 0);     // depth -1
+    f.common(KV_P_CTRL_SRC1, 2);   // EXP
+    f.tone(KV_TP_CTRL1_DEST1, 4);         // LEVEL
+    f.tone(KV_TP_CTRL1_DEST1 + 1, 0);     // depth -1
     kv_set_expression(f.e.get(), 1);
     EXPECT_EQ(f.amp(), 0.0f) << "depth -1 at full expression silences";
     kv_set_expression(f.e.get(), 0.5f);
     EXPECT_FLOAT_EQ(f.amp(), 0.5f);
-    f.tone(TP_CTRL1 + 1, 2.0f);   // out of range: factor 1 + 3 x -1
-    f.common(CP_CTRL_SRC1, 4);    // P.BEND
+    f.tone(KV_TP_CTRL1_DEST1 + 1, 2.0f);   // out of range: factor 1 + 3 x -1
+    f.common(KV_P_CTRL_SRC1, 4);    // P.BEND
     kv_set_bend(f.e.get(), -1);
     EXPECT_EQ(f.amp(), 0.0f) << "a negative factor is held at 0";
 }
@@ -345,20 +345,20 @@ TEST(Routing, DestinationsOutsideTheListAreOffAndSourcesAreClamped)
 {
     ToneFixture f;
     kv_set_mod(f.e.get(), 1);
-    f.tone(TP_CTRL1 + 1, 1);
+    f.tone(KV_TP_CTRL1_DEST1 + 1, 1);
     for (float dest : { 13.0f, 40.0f, -1.0f, 0.0f }) {
-        f.tone(TP_CTRL1, dest);
+        f.tone(KV_TP_CTRL1_DEST1, dest);
         kv_mods m = f.mods();
         EXPECT_EQ(m.pitch, 0.0f) << "destination " << dest;
         EXPECT_EQ(m.cut, 0.0f) << "destination " << dest;
         EXPECT_EQ(m.level, 1.0f) << "destination " << dest;
     }
-    f.tone(TP_CTRL1, 2);          // CUTOFF
+    f.tone(KV_TP_CTRL1_DEST1, 2);          // CUTOFF
     kv_set_mod(f.e.get(), 0);
     kv_set_foot(f.e.get(), 1);
-    f.common(CP_CTRL_SRC1, 9);    // beyond FOOT: read as FOOT
+    f.common(KV_P_CTRL_SRC1, 9);    // beyond FOOT: read as FOOT
     EXPECT_FLOAT_EQ(f.mods().cut, 50.0f);
-    f.tone(TP_CTRL1, 11);         // LFO1-R at +1: 8 times faster
+    f.tone(KV_TP_CTRL1_DEST1, 11);         // LFO1-R at +1: 8 times faster
     EXPECT_FLOAT_EQ(f.mods().rate_mul[0], 8.0f);
 }
 
@@ -369,7 +369,7 @@ TEST(Pan, KeyFollowCrossesOverThirtyTwoSemitonesEachSide)
     };
     for (const auto &c : cases) {
         ToneFixture f;
-        f.tone(TP_PAN_KF, 14);   // +100
+        f.tone(KV_TP_PAN_KF, 14);   // +100
         f.play(c.note);
         f.pan();
         EXPECT_NEAR(f.t()->pan_left, c.left, 1e-4f) << "note " << c.note;
@@ -380,17 +380,17 @@ TEST(Pan, KeyFollowCrossesOverThirtyTwoSemitonesEachSide)
 TEST(Pan, PatchPanAndRandomPositionsAddToTheKeyPosition)
 {
     ToneFixture f;
-    f.common(CP_PATCH_PAN, 1);
+    f.common(KV_P_PATCH_PAN, 1);
     f.play(64);
     f.pan();
     EXPECT_NEAR(f.t()->pan_right, 1.4142f, 1e-4f);
-    f.common(CP_PATCH_PAN, 0.5f);
-    f.tone(TP_PAN_MODE, 1);
+    f.common(KV_P_PATCH_PAN, 0.5f);
+    f.tone(KV_TP_PAN_MODE, 1);
     f.t()->pan_offset = -1;
     f.pan();
     EXPECT_NEAR(f.t()->pan_left, 1.4142f, 1e-4f) << "RND uses the note's drawn position";
-    f.tone(TP_PAN_KF, 99);   // out of the table: clamped to +100
-    f.tone(TP_PAN_MODE, 0);
+    f.tone(KV_TP_PAN_KF, 99);   // out of the table: clamped to +100
+    f.tone(KV_TP_PAN_MODE, 0);
     f.pan();
     EXPECT_NEAR(f.t()->pan_left, 1.0f, 1e-4f);
 }

@@ -34,7 +34,7 @@ inline void set_all_tones(kv_engine *e, int row, float value)
 inline void only_tone_a(kv_engine *e)
 {
     for (int t = 1; t < KV_NTONES; t++)
-        set_tone(e, t, TP_TONE_SW, 0);
+        set_tone(e, t, KV_TP_TONE_SW, 0);
 }
 
 struct Stereo {

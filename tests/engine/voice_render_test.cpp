@@ -19,8 +19,8 @@ Engine sine_engine(float rate = 44100.0f)
 {
     Engine e = dry_engine(rate);
     only_tone_a(e.get());
-    set_tone(e.get(), A, TP_WAVEFORM, SINE);
-    set_tone(e.get(), A, TP_TVA_VELO, 0.5f);
+    set_tone(e.get(), A, KV_TP_WAVEFORM, SINE);
+    set_tone(e.get(), A, KV_TP_TVA_VELO, 0.5f);
     return e;
 }
 
@@ -72,20 +72,20 @@ const PitchCase PITCH_CASES[] = {
     { "note 69 is 440 Hz", 69, [](kv_engine *) {}, 440.0 },
     { "MASTER TUNE up is +50 cents", 69, [](kv_engine *e) { kv_set_param(e, KV_P_MASTER_TUNE, 1); }, hz(69.5) },
     { "MASTER TUNE down is -50 cents", 69, [](kv_engine *e) { kv_set_param(e, KV_P_MASTER_TUNE, 0); }, hz(68.5) },
-    { "key follow 0 plays C4", 81, [](kv_engine *e) { set_tone(e, A, TP_PITCH_KF, 5); }, hz(60) },
-    { "key follow +200 plays two octaves per octave", 72, [](kv_engine *e) { set_tone(e, A, TP_PITCH_KF, 16); }, hz(84) },
+    { "key follow 0 plays C4", 81, [](kv_engine *e) { set_tone(e, A, KV_TP_PITCH_KF, 5); }, hz(60) },
+    { "key follow +200 plays two octaves per octave", 72, [](kv_engine *e) { set_tone(e, A, KV_TP_PITCH_KF, 16); }, hz(84) },
     { "full bend up at range 1 is an octave", 69, [](kv_engine *e) {
-        kv_set_param(e, CP_BEND_UP, 1); kv_set_bend(e, 1); }, 880.0 },
+        kv_set_param(e, KV_P_BEND_UP, 1); kv_set_bend(e, 1); }, 880.0 },
     { "full bend down at range 1 is four octaves", 69, [](kv_engine *e) {
-        kv_set_param(e, CP_BEND_DOWN, 1); kv_set_bend(e, -1); }, 27.5 },
+        kv_set_param(e, KV_P_BEND_DOWN, 1); kv_set_bend(e, -1); }, 27.5 },
     { "pitch envelope +12 held at its top is an octave up", 69, [](kv_engine *e) {
         set_tone(e, A, 16, 0); set_tone(e, A, 17, 0);   // P-ENV T1, T2
         set_tone(e, A, 21, 1);                          // P-ENV LS
-        set_tone(e, A, TP_PENV_DEPTH, 24); }, 880.0 },
+        set_tone(e, A, KV_TP_PENV_DEPTH, 24); }, 880.0 },
     { "pitch envelope -6 held at half down is 7.3 semitones up", 69, [](kv_engine *e) {
         set_tone(e, A, 16, 0); set_tone(e, A, 17, 0);
         set_tone(e, A, 21, 0.25f);
-        set_tone(e, A, TP_PENV_DEPTH, 6); }, hz(69 + 0.5 * 36 * std::pow(0.5, 2.3)) },
+        set_tone(e, A, KV_TP_PENV_DEPTH, 6); }, hz(69 + 0.5 * 36 * std::pow(0.5, 2.3)) },
 };
 
 TEST(RenderedPitch, MatchesTheTuningWithinATenthOfACent)
@@ -107,8 +107,8 @@ TEST(RenderedPitch, MatchesTheTuningWithinATenthOfACent)
 TEST(RenderedPitch, PortamentoGlidesOverItsTime)
 {
     Engine e = sine_engine();
-    kv_set_param(e.get(), CP_PORTA_SW, 1);
-    kv_set_param(e.get(), CP_PORTA_TIME, 0.5f);   // 0.753 s whatever the distance
+    kv_set_param(e.get(), KV_P_PORTA_SW, 1);
+    kv_set_param(e.get(), KV_P_PORTA_TIME, 0.5f);   // 0.753 s whatever the distance
     kv_note_on(e.get(), 60, 0.8f);
     run(e.get(), 100);
     kv_note_on(e.get(), 72, 0.8f);
@@ -121,14 +121,14 @@ TEST(RenderedPitch, PortamentoGlidesOverItsTime)
 TEST(ToneLevel, MetersFollowLevelEnvelopeAndBias)
 {
     struct { const char *name; int note; std::function<void(kv_engine *)> setup; float level; } cases[] = {
-        { "full level", 60, [](kv_engine *e) { set_tone(e, A, TP_TVA_LEVEL, 1); }, 1.0f },
-        { "TVA LEVEL 0.5 is a quarter", 60, [](kv_engine *e) { set_tone(e, A, TP_TVA_LEVEL, 0.5f); }, 0.25f },
+        { "full level", 60, [](kv_engine *e) { set_tone(e, A, KV_TP_TVA_LEVEL, 1); }, 1.0f },
+        { "TVA LEVEL 0.5 is a quarter", 60, [](kv_engine *e) { set_tone(e, A, KV_TP_TVA_LEVEL, 0.5f); }, 0.25f },
         { "A-ENV LS 0.5 is 24 dB down", 60, [](kv_engine *e) {
-            set_tone(e, A, TP_TVA_LEVEL, 1); set_tone(e, A, 55, 0.5f); }, std::pow(10.0f, -1.2f) },
+            set_tone(e, A, KV_TP_TVA_LEVEL, 1); set_tone(e, A, 55, 0.5f); }, std::pow(10.0f, -1.2f) },
         { "bias UPPER -10 an octave up is 15 dB down", 72, [](kv_engine *e) {
-            set_tone(e, A, TP_TVA_LEVEL, 1); set_tone(e, A, TP_BIAS_LEVEL, 0); }, std::pow(10.0f, -0.75f) },
+            set_tone(e, A, KV_TP_TVA_LEVEL, 1); set_tone(e, A, KV_TP_BIAS_LEVEL, 0); }, std::pow(10.0f, -0.75f) },
         { "bias UPPER leaves C4 alone", 60, [](kv_engine *e) {
-            set_tone(e, A, TP_TVA_LEVEL, 1); set_tone(e, A, TP_BIAS_LEVEL, 0); }, 1.0f },
+            set_tone(e, A, KV_TP_TVA_LEVEL, 1); set_tone(e, A, KV_TP_BIAS_LEVEL, 0); }, 1.0f },
     };
     for (const auto &c : cases) {
         Engine e = sine_engine();
@@ -146,13 +146,13 @@ TEST(Structures, RingModulationLeavesOnlySumAndDifference)
     const double rate = 44100, fa = hz(69), fb = hz(69 + 19);
     for (float type : { 2.0f, 4.0f }) {   // TYPE 3 and TYPE 5
         Engine e = dry_engine();
-        kv_set_param(e.get(), CP_STRUCTURE_AB, type);
-        set_tone(e.get(), C, TP_TONE_SW, 0);
-        set_tone(e.get(), D, TP_TONE_SW, 0);
-        set_tone(e.get(), A, TP_WAVEFORM, SINE);
-        set_tone(e.get(), A, TP_TVA_LEVEL, 0.8f);   // the product stays below the limiter
-        set_tone(e.get(), B, TP_WAVEFORM, SINE);
-        set_tone(e.get(), B, TP_COARSE, 0.5f + 19.0f / 96.0f);
+        kv_set_param(e.get(), KV_P_STRUCTURE_AB, type);
+        set_tone(e.get(), C, KV_TP_TONE_SW, 0);
+        set_tone(e.get(), D, KV_TP_TONE_SW, 0);
+        set_tone(e.get(), A, KV_TP_WAVEFORM, SINE);
+        set_tone(e.get(), A, KV_TP_TVA_LEVEL, 0.8f);   // the product stays below the limiter
+        set_tone(e.get(), B, KV_TP_WAVEFORM, SINE);
+        set_tone(e.get(), B, KV_TP_COARSE, 0.5f + 19.0f / 96.0f);
         kv_note_on(e.get(), 69, 0.8f);
         run(e.get(), 4410);
         Stereo s = render(e.get(), 16384);
@@ -176,15 +176,15 @@ TEST(Structures, RingModulationLeavesOnlySumAndDifference)
 Stereo pair_output(float type, bool tone_b_on)
 {
     Engine e = dry_engine();
-    kv_set_param(e.get(), CP_STRUCTURE_AB, type);
-    set_tone(e.get(), B, TP_TONE_SW, tone_b_on ? 1 : 0);
-    set_tone(e.get(), C, TP_TONE_SW, 0);
-    set_tone(e.get(), D, TP_TONE_SW, 0);
-    set_tone(e.get(), A, TP_WAVEFORM, SAW);
-    set_tone(e.get(), A, TP_PAN, 0);
-    set_tone(e.get(), B, TP_WAVEFORM, SINE);
-    set_tone(e.get(), B, TP_COARSE, 0.5f + 7.0f / 96.0f);
-    set_all_tones(e.get(), TP_CUTOFF, 0.55f);
+    kv_set_param(e.get(), KV_P_STRUCTURE_AB, type);
+    set_tone(e.get(), B, KV_TP_TONE_SW, tone_b_on ? 1 : 0);
+    set_tone(e.get(), C, KV_TP_TONE_SW, 0);
+    set_tone(e.get(), D, KV_TP_TONE_SW, 0);
+    set_tone(e.get(), A, KV_TP_WAVEFORM, SAW);
+    set_tone(e.get(), A, KV_TP_PAN, 0);
+    set_tone(e.get(), B, KV_TP_WAVEFORM, SINE);
+    set_tone(e.get(), B, KV_TP_COARSE, 0.5f + 7.0f / 96.0f);
+    set_all_tones(e.get(), KV_TP_CUTOFF, 0.55f);
     kv_note_on(e.get(), 57, 0.8f);
     return render(e.get(), 8192);
 }
@@ -222,10 +222,10 @@ TEST(Structures, SettingsOutsideTheirListsAreClamped)
     Stereo high = pair_output(40, true);
     EXPECT_EQ(high.left, reference.left) << "beyond TYPE 6 reads TYPE 6";
     Engine e = sine_engine();
-    kv_set_param(e.get(), CP_SOLO_SW, 1);
-    kv_set_param(e.get(), CP_SYNC_MASTER, 17);
-    set_all_tones(e.get(), TP_FXM_COLOR, 99);
-    set_all_tones(e.get(), TP_FXM_DEPTH, 1);
+    kv_set_param(e.get(), KV_P_SOLO_SW, 1);
+    kv_set_param(e.get(), KV_P_SYNC_MASTER, 17);
+    set_all_tones(e.get(), KV_TP_FXM_COLOR, 99);
+    set_all_tones(e.get(), KV_TP_FXM_DEPTH, 1);
     kv_note_on(e.get(), 60, 0.8f);
     Stereo s = render(e.get(), 2048);
     for (float x : s.left)
@@ -295,10 +295,10 @@ TEST(Voices, KeyRangeAndVelocityWindowsDecideWhatSounds)
     };
     for (const auto &c : cases) {
         Engine e = sine_engine();
-        set_tone(e.get(), A, TP_KEY_LOW, 60.0f / 127.0f);
-        set_tone(e.get(), A, TP_KEY_HIGH, 72.0f / 127.0f);
-        set_tone(e.get(), A, TP_VELO_RANGE, 1);   // LOW: up to the point
-        set_tone(e.get(), A, TP_VELO_POINT, 0.5f);
+        set_tone(e.get(), A, KV_TP_KEY_LOW, 60.0f / 127.0f);
+        set_tone(e.get(), A, KV_TP_KEY_HIGH, 72.0f / 127.0f);
+        set_tone(e.get(), A, KV_TP_VELO_RANGE, 1);   // LOW: up to the point
+        set_tone(e.get(), A, KV_TP_VELO_POINT, 0.5f);
         kv_note_on(e.get(), c.note, c.velocity);
         Stereo s = render(e.get(), 2048);
         EXPECT_EQ(peak(s) > 0.01f, c.sounds) << c.name;
@@ -309,7 +309,7 @@ TEST(Voices, KeyRangeAndVelocityWindowsDecideWhatSounds)
 TEST(Voices, KeyOffToneIsSilentWhileHeldAndPlaysAfterRelease)
 {
     Engine e = sine_engine();
-    set_tone(e.get(), A, TP_DELAY_MODE, DELAY_KOFF_N);
+    set_tone(e.get(), A, KV_TP_DELAY_MODE, DELAY_KOFF_N);
     set_tone(e.get(), A, 51, 0.3f);   // A-ENV T3: a decay to sustain, then release
     set_tone(e.get(), A, 55, 0.5f);
     kv_note_on(e.get(), 60, 0.8f);
@@ -336,13 +336,13 @@ TEST(Voices, ChunksAreCutIntoControlSlicesOfAtMost32)
 void check_sync(bool solo)
 {
     Engine e = dry_engine();
-    kv_set_param(e.get(), CP_SOLO_SW, solo ? 1 : 0);
-    kv_set_param(e.get(), CP_SYNC_MASTER, 3);   // TONE C
-    set_all_tones(e.get(), TP_WAVEFORM, SAW);
-    set_all_tones(e.get(), TP_SYNC_SLAVE, 1);
-    set_tone(e.get(), A, TP_COARSE, 0.5f + 7.0f / 96.0f);
-    set_tone(e.get(), B, TP_COARSE, 0.5f + 3.0f / 96.0f);
-    set_tone(e.get(), D, TP_COARSE, 0.5f + 12.0f / 96.0f);
+    kv_set_param(e.get(), KV_P_SOLO_SW, solo ? 1 : 0);
+    kv_set_param(e.get(), KV_P_SYNC_MASTER, 3);   // TONE C
+    set_all_tones(e.get(), KV_TP_WAVEFORM, SAW);
+    set_all_tones(e.get(), KV_TP_SYNC_SLAVE, 1);
+    set_tone(e.get(), A, KV_TP_COARSE, 0.5f + 7.0f / 96.0f);
+    set_tone(e.get(), B, KV_TP_COARSE, 0.5f + 3.0f / 96.0f);
+    set_tone(e.get(), D, KV_TP_COARSE, 0.5f + 12.0f / 96.0f);
     kv_note_on(e.get(), 72, 0.8f);
     run(e.get(), 64);
     kv_voice *v = &e->voices[0];
@@ -390,7 +390,7 @@ TEST(Voices, WaveformChangedMidNoteNeverBreaksTheSound)
     kv_note_on(e.get(), 60, 0.8f);
     kv_note_on(e.get(), 67, 0.8f);
     for (float wave = -3; wave < KV_NWAVE + 3; wave++) {
-        set_all_tones(e.get(), TP_WAVEFORM, wave);
+        set_all_tones(e.get(), KV_TP_WAVEFORM, wave);
         Stereo s = render(e.get(), 48);
         for (size_t i = 0; i < s.left.size(); i++)
             ASSERT_TRUE(std::isfinite(s.left[i]) && std::isfinite(s.right[i])) << "waveform " << wave;

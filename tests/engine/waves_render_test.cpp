@@ -19,7 +19,7 @@ std::vector<float> play(float rate, int wave, int note, int n, int skip = 0)
 {
     Engine e = dry_engine(rate);
     only_tone_a(e.get());
-    set_tone(e.get(), 0, TP_WAVEFORM, (float)wave);
+    set_tone(e.get(), 0, KV_TP_WAVEFORM, (float)wave);
     kv_note_on(e.get(), note, 0.8f);
     run(e.get(), skip);
     return render(e.get(), n).left;
@@ -151,7 +151,7 @@ TEST(WavesRendered, TwoEnginesGivenTheSameCallsRenderBitIdenticalAudio)
     std::vector<float> la(n), ra(n), lb(n), rb(n);
     for (int wave = 0; wave < KV_NWAVE; wave++) {
         for (kv_engine *e : { a.get(), b.get() }) {
-            set_tone(e, wave % 4, TP_WAVEFORM, (float)wave);
+            set_tone(e, wave % 4, KV_TP_WAVEFORM, (float)wave);
             kv_note_on(e, 36 + wave % 50, 0.3f + 0.007f * wave);
         }
         for (int block = 0; block < 2; block++) {
@@ -173,8 +173,8 @@ TEST(WavesRendered, WaveParametersAtAnyValueNeverGiveNonFiniteAudio)
     // Per tone: WAVEFORM, FXM COLOR, FXM DEPTH, SYNC SLAVE SW, PITCH COARSE,
     // PITCH FINE, PITCH RANDOM; common: STRUCTURE A&B, C&D, SOLO SW, SOLO
     // SYNC MASTER, ANALOG FEEL, MASTER TUNE.
-    const int tone_rows[] = { TP_WAVEFORM, TP_FXM_COLOR, TP_FXM_DEPTH, TP_SYNC_SLAVE, TP_COARSE, TP_FINE, TP_PITCH_RANDOM };
-    const int common[] = { CP_STRUCTURE_AB, CP_STRUCTURE_CD, CP_SOLO_SW, CP_SYNC_MASTER, CP_ANALOG_FEEL, KV_P_MASTER_TUNE };
+    const int tone_rows[] = { KV_TP_WAVEFORM, KV_TP_FXM_COLOR, KV_TP_FXM_DEPTH, KV_TP_SYNC_SLAVE, KV_TP_COARSE, KV_TP_FINE, KV_TP_PITCH_RANDOM };
+    const int common[] = { KV_P_STRUCTURE_AB, KV_P_STRUCTURE_CD, KV_P_SOLO_SW, KV_P_SYNC_MASTER, KV_P_ANALOG_FEEL, KV_P_MASTER_TUNE };
     for (float rate : { 22050.0f, 44100.0f, 96000.0f }) {
         Engine e(kv_create(rate));
         uint32_t seed = 777;
@@ -188,7 +188,7 @@ TEST(WavesRendered, WaveParametersAtAnyValueNeverGiveNonFiniteAudio)
                 int t = xorshift32(seed) % KV_NTONES;
                 set_tone(e.get(), t, tone_rows[xorshift32(seed) % 7], value());
                 if (k == 0)   // and a real wave, so that every family gets its turn
-                    set_tone(e.get(), t, TP_WAVEFORM, (float)(xorshift32(seed) % KV_NWAVE));
+                    set_tone(e.get(), t, KV_TP_WAVEFORM, (float)(xorshift32(seed) % KV_NWAVE));
             }
             kv_set_param(e.get(), common[xorshift32(seed) % 6], value());
             if (block % 8 == 0) kv_note_on(e.get(), (int)(xorshift32(seed) % 128), rng_unit(&seed));
