@@ -32,8 +32,9 @@ describe('a value the synth refuses', () => {
     assert.equal(await t.phone.page.locator('#banner').innerText(), LOCKED);
     assert.equal(await t.phone.page.locator('#dot.on').count(), 0, 'the dot greys while locked');
 
+    // Refusals stretch the wait between polls up to 30 s.
     t.stub.tooMany = false;
-    await waitFor(async () => !(await t.phone.page.locator('#banner').isVisible()), 'the banner gone once answered');
+    await waitFor(async () => !(await t.phone.page.locator('#banner').isVisible()), 'the banner gone once answered', 60000);
     await waitFor(() => t.phone.page.locator('#dot.on').count(), 'the dot lit again');
   });
 });
