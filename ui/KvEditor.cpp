@@ -115,16 +115,37 @@ std::vector<vzoom::Target> KvEditor::zoomTargets (const kv_ui::Panel& panel)
     return targets;
 }
 
-// Knobs and faders name their host parameter; everything else keeps its own tip.
+// Knobs, faders and buttons are titled by their name, in a palette section
+// after the section's title ("TVF LFO", "TVA ENV T1"): the tip table's rows
+// are keyed so, and the names alone repeat from section to section. Only
+// knobs and faders name their parameter: a button's parameter name would
+// explain it by the wrong row (LFO 1 WAVE by the WG's WAVEFORM).
 vrex::Found KvEditor::find (juce::Component& component) const
 {
     vrex::Found found;
+    juce::String name;
     if (auto* control = dynamic_cast<kv_ui::Control*> (&component))
     {
         const int p = control->binding();
         if (juce::isPositiveAndBelow (p, (int) proc.params.size()))
             found.parameter = proc.params[(size_t) p];
-        found.label = control->name;
+        name = control->name;
     }
+    else if (auto* button = dynamic_cast<kv_ui::Button*> (&component))
+        name = button->name;
+    else
+        return found;
+
+    const auto section = sectionAt (component.getBounds().toFloat().getCentre());
+    found.label = section.isEmpty() || name.startsWith (section + " ") ? name : section + " " + name;
     return found;
+}
+
+juce::String KvEditor::sectionAt (juce::Point<float> p) const
+{
+    const auto targets = zoomTargets (panel);
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].area.getUnion (targets[i].tab).contains (p))
+            return panel.sections[i].title;
+    return {};
 }

@@ -46,6 +46,10 @@ private:
     void applyPalette (bool show);
     vrex::Found find (juce::Component& component) const;
 
+    // The title of the palette section whose zoom region holds the panel's
+    // point p; empty outside every section.
+    juce::String sectionAt (juce::Point<float> p) const;
+
     bool ready = false;
     bool shownPalette = false;
 

@@ -21,6 +21,25 @@ juce::String joinWords (const juce::StringArray& words, int first, int end)
     return words.joinIntoString (" ", first, end - first);
 }
 
+// True when every non-empty word of `words` stands in `key`, in the same
+// order, other words allowed between them: "TVA ENV T1" in "TVA ENV T1 L1 T2".
+bool holdsInOrder (const char* key, const juce::StringArray& words)
+{
+    const auto keyWords = juce::StringArray::fromTokens (key, " ", "");
+    int next = 0;
+    for (const auto& word : words)
+    {
+        if (word.isEmpty())
+            continue;
+        while (next < keyWords.size() && keyWords[next] != word)
+            ++next;
+        if (next == keyWords.size())
+            return false;
+        ++next;
+    }
+    return true;
+}
+
 juce::String oneLine (const juce::String& s)
 {
     return s.replace ("\r\n", " ").replaceCharacters ("\r\n", "  ").trim();
@@ -74,6 +93,14 @@ juce::String Tips::describe (juce::String key) const
     for (int i = 1; i < n; ++i)
         if (auto text = lookup (table, count, joinWords (words, i, n)); text.isNotEmpty())
             return text;
+
+    // A section's row that names several controls at once: "PITCH ENV T1"
+    // is one of "PITCH ENV L0 T1 L1 T2 LS T3 L3", "LFO 2 DELAY" one of
+    // "LFO 1 2 DELAY". Tried before the drops behind, which would explain
+    // "TVF ENV T1" by the row of the fader "TVF ENV".
+    for (int i = 0; i < count; ++i)
+        if (table[i].text != nullptr && *table[i].text != 0 && holdsInOrder (table[i].key, words))
+            return table[i].text;
 
     // Numbers and units behind ("CUTOFF 2", "CUTOFF HZ"), one word at a time.
     for (int j = n - 1; j >= 1 && isShortOrNumeric (words[j]); --j)

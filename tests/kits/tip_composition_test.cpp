@@ -16,6 +16,9 @@ const vrex::Tips::Entry ownerTable[] = {
     { "RATE", "Speed of the LFO." },
     { "SILENT", nullptr },
     { "HUSH", "" },
+    { "PITCH ENV", "Envelope depth." },
+    { "PITCH ENV L0 T1 L1", "The envelope's shape." },
+    { "LFO 1 2 DELAY", "Waits before it starts." },
 };
 constexpr int ownerRows = (int) (sizeof (ownerTable) / sizeof (ownerTable[0]));
 
@@ -149,6 +152,11 @@ TEST_F (TipComposition, OwnersTableLookupNormalisesAndDropsWords)
         { "Level 12 ab", "Loudness of this tone." },    // a run of short words, one at a time
         { "Silent", "" },
         { "", "" },
+        // A section's row names its controls among its words.
+        { "Pitch Env T1", "The envelope's shape." },       // not the row PITCH ENV, left after dropping T1
+        { "LFO 2 Delay", "Waits before it starts." },      // other words may stand between
+        { "Env Pitch T1", "" },                             // the words keep their order
+        { "Pitch Env T2", "Envelope depth." },              // no row holds T2: the drops behind follow
     };
     for (const auto& c : cases)
         EXPECT_EQ (tips.describe (c.title), juce::String (c.expected)) << "title '" << c.title << "'";

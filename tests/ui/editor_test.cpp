@@ -93,16 +93,103 @@ TEST (EditorScale, a_host_resize_sets_the_scale_and_closing_saves_it)
     EXPECT_FLOAT_EQ (KvProcessor::lastScale(), 0.6f);
 }
 
-TEST (EditorTips, the_finder_names_a_controls_parameter_and_nothing_for_a_button)
+TEST (EditorTips, the_finder_titles_controls_and_buttons_by_section_and_name)
 {
     ui_test::Editor ui (0.5f);
     auto& finder = ui.editor->tips.finder;
     const auto overVolume = finder (ui.control (KV_P_VOLUME), {});
     EXPECT_EQ (overVolume.parameter, ui.proc.params[KV_P_VOLUME]);
-    EXPECT_EQ (overVolume.label, "VOLUME");
-    const auto overButton = finder (ui.button ("PAGE >"), {});
-    EXPECT_EQ (overButton.parameter, nullptr);
-    EXPECT_TRUE (overButton.label.isEmpty());
+    EXPECT_EQ (overVolume.label, "VOLUME") << "the rack has no sections";
+    const auto overLfo = finder (ui.control (65), {});
+    EXPECT_EQ (overLfo.parameter, ui.proc.params[65]);
+    EXPECT_EQ (overLfo.label, "TVF LFO");
+    const auto overLpf = finder (ui.button ("LPF"), {});
+    EXPECT_EQ (overLpf.parameter, nullptr) << "a button is explained by its title alone";
+    EXPECT_EQ (overLpf.label, "TVF LPF");
+    EXPECT_EQ (finder (ui.button ("LFO 2 WAVE"), {}).label, "LFO 2 WAVE") << "a name that already holds its section";
+    const auto overPage = finder (ui.button ("PAGE >"), {});
+    EXPECT_EQ (overPage.parameter, nullptr);
+    EXPECT_EQ (overPage.label, "PAGE >");
+    EXPECT_TRUE (finder (ui.panel().lcd, {}).label.isEmpty());
+}
+
+// What the tooltip window shows over each control of the panel, tone A
+// edited: its title, a line break and the start of its explanation.
+TEST (EditorTips, every_control_reaches_the_row_of_its_section_and_name)
+{
+    struct Row
+    {
+        int param;          // a knob or fader bound to this parameter, or
+        const char* button; // the button of this name
+        const char* title;
+        const char* explanationStart; // empty: the title alone
+    };
+    const Row rows[] = {
+        { KV_P_VOLUME, nullptr, "VOLUME", "Loudness." },
+        { -1, "WRITE", "WRITE", "" },
+        { -1, "SEL A", "SEL A", "" },
+        { -1, "TONE B", "TONE B", "" },
+        { 1, nullptr, "WG WAVEFORM", "Pick one of 89 waves." },
+        { 7, nullptr, "WG COARSE", "Tune in semitones." },
+        { 8, nullptr, "WG FINE", "Tune in cents." },
+        { 9, nullptr, "WG RANDOM", "Every note a bit out of tune." },
+        { 64, nullptr, "WG LFO 1", "Vibrato:" },
+        { 73, nullptr, "WG LFO 2", "Vibrato:" },
+        { 11, nullptr, "PITCH ENV DEPTH", "How far it bends" },
+        { 19, nullptr, "PITCH ENV L0", "The shape: levels and times." },
+        { 16, nullptr, "PITCH ENV T1", "The shape: levels and times." },
+        { 21, nullptr, "PITCH ENV LS", "The shape: levels and times." },
+        { 22, nullptr, "PITCH ENV L3", "The shape: levels and times." },
+        { -1, "LPF", "TVF LPF", "Low pass (warm)." },
+        { -1, "BPF", "TVF BPF", "Band pass (nasal)." },
+        { -1, "HPF", "TVF HPF", "High pass (thin)." },
+        { 24, nullptr, "TVF CUTOFF", "Bright or dark." },
+        { 25, nullptr, "TVF RESO", "Adds a whistle at the cutoff." },
+        { 26, nullptr, "TVF KEY F", "" },
+        { 27, nullptr, "TVF ENV", "How much the filter envelope opens the filter." },
+        { 28, nullptr, "TVF E-VELO", "Hit harder = brighter." },
+        { 65, nullptr, "TVF LFO", "LFO 1 wobbles the filter (wah)." },
+        { 31, nullptr, "TVF ENV T1", "Times and levels, the JD way." },
+        { 37, nullptr, "TVF ENV LS", "Times and levels, the JD way." },
+        { 38, nullptr, "TVF ENV L4", "Times and levels, the JD way." },
+        { 39, nullptr, "TVA LEVEL", "Loudness of this tone." },
+        { 43, nullptr, "TVA VELO", "Hit harder = louder." },
+        { 40, nullptr, "TVA PAN", "Left or right." },
+        { 66, nullptr, "TVA LFO", "LFO 1 wobbles the volume (tremolo)." },
+        { 49, nullptr, "TVA ENV T1", "T1 = attack." },
+        { 54, nullptr, "TVA ENV L2", "T1 = attack." },
+        { 52, nullptr, "TVA ENV T4", "T1 = attack." },
+        { 59, nullptr, "LFO 1 RATE", "Speed." },
+        { 60, nullptr, "LFO 1 DELAY", "Waits before it starts." },
+        { 61, nullptr, "LFO 1 FADE", "Fades in slowly." },
+        { -1, "LFO 1 WAVE", "LFO 1 WAVE", "The waveform." },
+        { 69, nullptr, "LFO 2 DELAY", "Waits before it starts." },
+        { 70, nullptr, "LFO 2 FADE", "Fades in slowly." },
+        { 426, nullptr, "EFX DIST", "Drive of the distortion." },
+        { 432, nullptr, "EFX PHASER", "Phaser mix." },
+        { 450, nullptr, "EFX CHORUS", "Chorus level." },
+        { 452, nullptr, "EFX DELAY", "Echo level." },
+        { 463, nullptr, "EFX REVERB", "Room level." },
+        { -1, "REVERB SW", "EFX REVERB SW", "Room level." },
+        { 388, nullptr, "COMMON LEVEL", "Patch volume." },
+        { 399, nullptr, "COMMON PORTA", "Glide time." },
+        { -1, "PORTA SW", "COMMON PORTA SW", "Glide time. ON switches it." },
+        { 390, nullptr, "COMMON ANALOG", "Analog feel:" },
+    };
+
+    ui_test::Editor ui (0.5f);
+    for (const auto& r : rows)
+    {
+        auto& component = r.button != nullptr ? (juce::Component&) ui.button (r.button)
+                                              : (juce::Component&) ui.control (r.param);
+        const auto tip = ui.editor->tips.getTipFor (component);
+        const auto title = tip.upToFirstOccurrenceOf ("\n", false, false);
+        const auto explanation = tip.fromFirstOccurrenceOf ("\n", false, false);
+        EXPECT_EQ (title, r.title);
+        EXPECT_TRUE (explanation.startsWith (r.explanationStart) && explanation.isEmpty() == (*r.explanationStart == 0))
+            << r.title << ": expected an explanation starting \"" << r.explanationStart << "\", the tip reads \""
+            << tip.replace ("\n", " / ") << "\"";
+    }
 }
 
 TEST (EditorZoom, each_palette_section_is_a_zoom_target_down_to_its_row)
