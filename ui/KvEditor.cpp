@@ -8,7 +8,10 @@
 
 namespace
 {
-constexpr float helpX = 0.195f, helpY = -0.181f, helpSize = 0.012f;
+// The ? stands in the rack between PHONE and PLAY, (372, 364) in design
+// units: clear of both buttons' clicks even at the smallest scale, where its
+// 16-pixel least side spans 40 units.
+constexpr float helpX = 0.186f, helpY = -0.182f, helpSize = 0.012f;
 
 // Clamp to the scales a window may have; also mends a scale from an old state.
 float clampScale (float s) { return juce::jlimit (KvEditor::minScale, KvEditor::maxScale, s); }
@@ -48,16 +51,25 @@ KvEditor::KvEditor (KvProcessor& p)
     showPalette (proc.palette.load());
     addAndMakeVisible (help);
     help.place (helpX, helpY, helpSize);
+    zoom.getShade().addComponentListener (this);
     tips.finder = [this] (juce::Component& c, juce::Point<int>) { return find (c); };
 }
 
 KvEditor::~KvEditor()
 {
+    zoom.getShade().removeComponentListener (this);
     panel.onPalette = nullptr;
     panel.onPhone = nullptr;
     panel.phoneRunning = nullptr;
     panel.onPoll = nullptr;
     KvProcessor::saveScale (proc.uiScale.load());
+}
+
+// The ? belongs to the rack: over a zoomed section it would cover a control
+// of it, so it stands aside while the shade is up.
+void KvEditor::componentVisibilityChanged (juce::Component& shade)
+{
+    help.setVisible (! shade.isVisible());
 }
 
 float KvEditor::defaultScale (const juce::Rectangle<int>* userArea)

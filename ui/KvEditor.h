@@ -13,7 +13,7 @@ class KvProcessor;
 // The plug-in's editor: a frame around the drawn panel, scaled as a whole at
 // a fixed aspect, with the palette half shown or hidden, zoom tabs over the
 // palette's sections, composed tooltips and the help button.
-class KvEditor : public juce::AudioProcessorEditor
+class KvEditor : public juce::AudioProcessorEditor, private juce::ComponentListener
 {
 public:
     explicit KvEditor (KvProcessor& processor);
@@ -44,6 +44,7 @@ public:
 
 private:
     void applyPalette (bool show);
+    void componentVisibilityChanged (juce::Component& shade) override;
     vrex::Found find (juce::Component& component) const;
 
     // The title of the palette section whose zoom region holds the panel's

@@ -50,6 +50,7 @@ public:
 
     int zoomed() const { return current; } // the zoomed target, -1 when zoomed out
     const Shade& getShade() const { return shade; }
+    Shade& getShade() { return shade; } // for an owner that follows its visibility
 
 private:
     static constexpr double animationMs = 240.0;

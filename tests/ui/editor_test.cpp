@@ -192,6 +192,53 @@ TEST (EditorTips, every_control_reaches_the_row_of_its_section_and_name)
     }
 }
 
+// Every child of the panel that takes clicks, as the editor shows it now,
+// which the help button covers.
+juce::StringArray controlsUnderHelp (ui_test::Editor& ui)
+{
+    juce::StringArray covered;
+    const auto& help = ui.editor->help;
+    if (! help.isVisible())
+        return covered;
+    for (auto* child : ui.panel().getChildren())
+    {
+        bool takesClicks = false, childrenTakeClicks = false;
+        child->getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
+        if (! child->isVisible() || ! takesClicks)
+            continue;
+        if (ui.editor->getLocalArea (child, child->getLocalBounds()).intersects (help.getBounds()))
+        {
+            auto* control = dynamic_cast<kv_ui::Control*> (child);
+            auto* button = dynamic_cast<kv_ui::Button*> (child);
+            covered.add ((control != nullptr ? control->name : button != nullptr ? button->name : "a component")
+                         + " at " + child->getBounds().toString());
+        }
+    }
+    return covered;
+}
+
+TEST (EditorHelp, the_help_button_covers_no_control_at_any_scale_or_in_any_zoomed_section)
+{
+    for (const float scale : { 0.4f, 0.5f, 0.62f, 1.0f, 1.5f })
+    {
+        ui_test::Editor ui (scale);
+        EXPECT_EQ (controlsUnderHelp (ui).joinIntoString (", "), "") << "unzoomed at scale " << scale;
+    }
+
+    ui_test::Editor ui (0.5f);
+    auto& zoom = ui.editor->zoom;
+    for (size_t i = 0; i < ui.panel().sections.size(); ++i)
+    {
+        zoom.zoomTo ((int) i);
+        ui.editor->resized(); // the zoom's end at once
+        EXPECT_EQ (controlsUnderHelp (ui).joinIntoString (", "), "")
+            << "zoomed to " << ui.panel().sections[i].title;
+        zoom.zoomTo (-1);
+        EXPECT_TRUE (ui_test::pumpUntil ([&] { return ui.editor->help.isVisible(); }, 10000))
+            << "the help button is back once zoomed out of " << ui.panel().sections[i].title;
+    }
+}
+
 TEST (EditorZoom, each_palette_section_is_a_zoom_target_down_to_its_row)
 {
     ui_test::Editor ui (0.5f);
