@@ -19,6 +19,22 @@ bool isSyxPath (const juce::String& path)
     return path.endsWithIgnoreCase (".syx");
 }
 
+// The WRITE name entry. While it is open the panel waits for the name: a
+// press anywhere else first cancels it, as Escape does, and then acts as
+// usual, so the LCD never shows the entry over a panel that moved on.
+class NameEntry : public juce::TextEditor
+{
+public:
+    std::function<void()> onPressElsewhere;
+
+private:
+    void inputAttemptWhenModal() override
+    {
+        if (onPressElsewhere)
+            onPressElsewhere();
+    }
+};
+
 // The categories of the factory patches in program order, each once.
 juce::StringArray factoryCategories()
 {
@@ -81,7 +97,9 @@ void Panel::startWrite()
 {
     if (nameEditor == nullptr)
     {
-        nameEditor = std::make_unique<juce::TextEditor>();
+        auto created = std::make_unique<NameEntry>();
+        created->onPressElsewhere = [this] { closeNameEntry(); };
+        nameEditor = std::move (created);
         auto& entry = *nameEditor;
         entry.setFont (juce::Font (Fonts::get().mono).withHeight (34.0f));
         entry.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000u));
@@ -93,7 +111,11 @@ void Panel::startWrite()
         entry.setJustification (juce::Justification::centredLeft);
         entry.onReturnKey = [this] { writeEnteredName(); };
         entry.onEscapeKey = [this] { closeNameEntry(); };
-        entry.onFocusLost = [this] { closeNameEntry(); };
+        // Reported a moment later: by then a second WRITE may have opened it again.
+        entry.onFocusLost = [this] {
+            if (! nameEditor->hasKeyboardFocus (true))
+                closeNameEntry();
+        };
         addChildComponent (entry);
     }
 
@@ -102,14 +124,14 @@ void Panel::startWrite()
 
     const auto name = proc.getProgramName (proc.getCurrentProgram());
     nameEditor->setText (name == "INIT" ? juce::String() : name, false);
-    nameEditor->setVisible (true);
-    nameEditor->grabKeyboardFocus();
+    nameEditor->enterModalState (true);
     nameEditor->selectAll();
     repaintLcd();
 }
 
 void Panel::closeNameEntry()
 {
+    nameEditor->exitModalState (0);
     nameEditor->setVisible (false);
     repaintLcd();
 }

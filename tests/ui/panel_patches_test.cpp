@@ -320,6 +320,44 @@ TEST_F (PanelPatches, EscapeOrLosingTheFocusClosesTheEntryWithoutWriting)
     panel->removeChildComponent (&elsewhere);
 }
 
+TEST_F (PanelPatches, AClickElsewhereCancelsTheEntryFirstAndThenActs)
+{
+    kit_test::showOnScreen (*panel);
+    const juce::Point<float> writeButton { 1000, 332 };
+    struct Case
+    {
+        const char* what;
+        juce::Point<float> at;
+        bool staysOpen;
+        std::function<void()> check;
+    };
+    const Case cases[] {
+        { "SEL B", { 1270, 136 }, false, [this] { EXPECT_EQ (panel->tone(), 1) << "SEL B selected tone B"; } },
+        { "the panel's face", { 700, 30 }, false, [] {} },
+        { "the LCD's title row", { 740, 80 }, false, [] {} },
+        { "the entry itself", { 740, 144 }, true, [] {} },
+        { "WRITE again", writeButton, true,
+          [this] { EXPECT_EQ (entry().getText(), KV_PRESETS[5].name) << "the name offered anew"; } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        proc->setCurrentProgram (5);
+        kit_test::click (*panel, writeButton);
+        ASSERT_TRUE (entryOpen());
+        type ("nope");
+        kit_test::click (*panel, c.at);
+        kit_test::pump (200); // a loss of focus is answered a moment later
+        EXPECT_EQ (entryOpen(), c.staysOpen);
+        c.check();
+        EXPECT_TRUE (panel->message.isEmpty()) << panel->message;
+        EXPECT_FALSE (patches().exists());
+        pressKey (juce::KeyPress::escapeKey);
+        ASSERT_TRUE (entryCloses());
+        juce::PopupMenu::dismissAllActiveMenus();
+    }
+}
+
 TEST_F (PanelPatches, ReturnWritesTheEnteredNameAndSelectsIt)
 {
     kit_test::showOnScreen (*panel);
