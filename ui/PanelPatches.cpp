@@ -175,7 +175,20 @@ void Panel::importSyx (const juce::File& file)
 
 bool Panel::isInterestedInFileDrag (const juce::StringArray& files)
 {
-    return std::any_of (files.begin(), files.end(), isSyxPath);
+    if (std::any_of (files.begin(), files.end(), isSyxPath))
+        return true;
+
+    // The window asks only when the drag enters another component, and it
+    // forgets the component under a refused drop only when a target took
+    // it: the next drag at the same spot would never be asked about. Leaving
+    // the window's drag state as a drag's exit does makes it ask again.
+    juce::MessageManager::callAsync ([panel = juce::Component::SafePointer<Panel> (this), files]
+    {
+        if (panel != nullptr)
+            if (auto* peer = panel->getPeer())
+                peer->handleDragExit ({ files, {}, { -1, -1 } });
+    });
+    return false;
 }
 
 void Panel::filesDropped (const juce::StringArray& files, int, int)

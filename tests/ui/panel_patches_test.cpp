@@ -445,6 +445,39 @@ TEST_F (PanelPatches, ImportsReportHowManyPatchesCameAndShowThePlayScreen)
     EXPECT_EQ (proc->getNumPrograms(), KV_NPRESETS + 64) << "the bank's 64 patches (the first one again among them)";
 }
 
+// Drags through the window as the window system reports them: a refused
+// drop, then a SysEx file dropped at the very same spot.
+TEST_F (PanelPatches, ADropAtTheSpotOfARefusedOneIsImported)
+{
+    kit_test::showOnScreen (*panel);
+    auto& peer = *panel->getPeer();
+    const auto dump = bank ("DUMP.SYX", 1);
+    const auto mid = home.getChildFile ("dump.mid");
+    mid.replaceWithText ("MThd");
+    const auto drop = [&] (const juce::File& file, juce::Point<int> at)
+    {
+        const juce::ComponentPeer::DragInfo info { { file.getFullPathName() }, {}, at };
+        peer.handleDragMove (info);
+        kit_test::pump (50);
+        peer.handleDragDrop (info);
+        kit_test::pump (50);
+    };
+
+    struct Case { const char* what; juce::Point<int> at; };
+    const Case cases[] { { "over a fader", { 1424, 600 } }, { "over the LCD", { 740, 116 } },
+                         { "over the face", { 700, 30 } } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        drop (mid, c.at);
+        EXPECT_TRUE (panel->message.isEmpty()) << "the MIDI file is refused, yet came: " << panel->message;
+        drop (dump, c.at);
+        EXPECT_TRUE (kit_test::pumpUntil ([this] { return panel->message == "IMPORTED 1 PATCH"; }, 5000))
+            << "the SysEx file dropped at the same spot: message \"" << panel->message << "\"";
+        panel->message.clear();
+    }
+}
+
 TEST_F (PanelPatches, OnlyDropsWithASyxFileAreTakenAndTheFirstSyxFileIsImported)
 {
     const auto dump = bank ("DUMP.SYX", 1);
