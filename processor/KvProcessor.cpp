@@ -1,6 +1,7 @@
 #include "KvProcessor.h"
 
 #include "KvEditor.h"
+#include "ValueText.h"
 
 #include <cmath>
 
@@ -18,13 +19,6 @@ std::array<float, KV_NPARAMS> firstPatchValues()
     return values;
 }
 
-juce::String floatText (int index, float v)
-{
-    char text[40];
-    kv_value_text (index, v, text);
-    return juce::String::fromUTF8 (text);
-}
-
 std::unique_ptr<juce::RangedAudioParameter> makeParameter (int index, float def)
 {
     const auto* info = kv_param (index);
@@ -34,7 +28,7 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (int index, float def)
         return std::make_unique<juce::AudioParameterFloat> (
             parameterId (index), name, juce::NormalisableRange<float> (0.0f, 1.0f), def,
             juce::AudioParameterFloatAttributes()
-                .withStringFromValueFunction ([index] (float v, int) { return floatText (index, v); })
+                .withStringFromValueFunction ([index] (float v, int) { return valueText (index, v); })
                 // typed text is a plain number; JUCE reads "nan" as one, which must not become a value
                 .withValueFromStringFunction ([def] (const juce::String& text)
                                               {

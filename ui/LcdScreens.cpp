@@ -7,6 +7,7 @@
 #include "KvProcessor.h"
 #include "Panel.h"
 #include "PatchNumber.h"
+#include "ValueText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,6 @@ namespace
 {
 constexpr juce::uint32 messageMs = 1800;
 constexpr juce::uint32 parameterMs = 1600;
-
-juce::String valueText (int p, float v)
-{
-    char out[40];
-    kv_value_text (p, v, out);
-    return juce::String (out);
-}
 
 int nearest (float v)
 {

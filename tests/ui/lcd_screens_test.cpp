@@ -4,6 +4,7 @@
 #include "lcd_test_support.h"
 
 #include "Knob.h"
+#include "ValueText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,6 @@ using lcd_test::litDots;
 using lcd_test::PanelRig;
 using lcd_test::readRight;
 using lcd_test::readText;
-
-juce::String valueText (int p, float v)
-{
-    char out[40];
-    kv_value_text (p, v, out);
-    return out;
-}
 
 class LcdScreens : public ::testing::Test
 {
