@@ -95,6 +95,7 @@ private:
     void handleMidi (const juce::MidiMessage&);
     void renderSlice (float* left, float* right, int from, int to);
     void setupRemote();
+    void selectUserPatch (const juce::String& name);
 
     kv_engine* engine = nullptr;
 

@@ -27,6 +27,47 @@ juce::MemoryBlock readCapped (const juce::File& file)
         data.reset();
     return data;
 }
+
+// The complete patches the engine's scan finds in the data, in file order.
+std::vector<kv_syx_patch> parsePatches (const juce::MemoryBlock& data)
+{
+    std::vector<kv_syx_patch> found ((size_t) KV_SYX_NSLOTS);
+    const int count = kv_syx_parse (static_cast<const unsigned char*> (data.getData()), data.getSize(),
+                                    found.data(), KV_SYX_NSLOTS);
+    found.resize ((size_t) juce::jlimit (0, (int) KV_SYX_NSLOTS, count));
+    return found;
+}
+
+// What writing the patch files came to: how many were written, and the
+// name of the first.
+struct Written
+{
+    int count = 0;
+    juce::String firstName;
+};
+
+// One user patch file per patch, named after the patch and its slot, with
+// every value clamped to its parameter's range; a file that cannot be
+// written is left out.
+Written writePatchFiles (const std::vector<kv_syx_patch>& patches, const juce::String& source)
+{
+    Written written;
+    for (const auto& patch : patches)
+    {
+        const auto name = PatchFile::cleanName (juce::String (patch.name));
+        const juce::String slot (patch.slot);
+        float values[KV_NPARAMS];
+        for (int i = 0; i < KV_NPARAMS; ++i)
+            values[i] = juce::jlimit (0.0f, kv_param_max (i), patch.values[i]);
+
+        const auto target = PatchFile::fileFor (name + " (" + slot + ")");
+        if (! PatchFile::write (target, name, values, source + " " + slot))
+            continue;
+        if (written.count++ == 0)
+            written.firstName = name;
+    }
+    return written;
+}
 } // namespace
 
 int KvProcessor::importSyx (const juce::File& file)
@@ -35,37 +76,22 @@ int KvProcessor::importSyx (const juce::File& file)
     if (data.isEmpty())
         return 0;
 
-    std::vector<kv_syx_patch> found ((size_t) KV_SYX_NSLOTS);
-    const int count = kv_syx_parse (static_cast<const unsigned char*> (data.getData()), data.getSize(),
-                                    found.data(), KV_SYX_NSLOTS);
-
-    int written = 0;
-    juce::String firstName;
-    for (int k = 0; k < count; ++k)
-    {
-        const auto& patch = found[(size_t) k];
-        const auto name = PatchFile::cleanName (juce::String (patch.name));
-        const juce::String slot (patch.slot);
-        float values[KV_NPARAMS];
-        for (int i = 0; i < KV_NPARAMS; ++i)
-            values[i] = juce::jlimit (0.0f, kv_param_max (i), patch.values[i]);
-
-        const auto target = PatchFile::fileFor (name + " (" + slot + ")");
-        if (! PatchFile::write (target, name, values, file.getFileName() + " " + slot))
-            continue;
-        if (written++ == 0)
-            firstName = name;
-    }
-    if (written == 0)
+    const auto written = writePatchFiles (parsePatches (data), file.getFileName());
+    if (written.count == 0)
         return 0;
 
     loadUserPresets();
+    selectUserPatch (written.firstName);
+    updateHostDisplay (ChangeDetails().withProgramChanged (true));
+    return written.count;
+}
+
+void KvProcessor::selectUserPatch (const juce::String& name)
+{
     for (size_t k = 0; k < userPatches.size(); ++k)
-        if (userPatches[k].name == firstName)
+        if (userPatches[k].name == name)
         {
             setCurrentProgram (KV_NPRESETS + (int) k);
-            break;
+            return;
         }
-    updateHostDisplay (ChangeDetails().withProgramChanged (true));
-    return written;
 }
