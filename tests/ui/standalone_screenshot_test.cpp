@@ -44,6 +44,9 @@ TEST (StandaloneScreenshot, the_whole_panel_opens_at_scale_1_as_designed)
     const auto at = [origin] (const juce::Image& image, juce::Point<float> design) {
         return image.getPixelAt (origin.x + juce::roundToInt (design.x), origin.y + juce::roundToInt (design.y));
     };
+    // The pointer starts in the screen's middle, over a fader: its tooltip
+    // would cover the controls beside it.
+    ui_test::run ({ "xdotool", "mousemove", "0", "0" });
     // Painted: the LCD's first dot (in the PATCH block) is dark on its lit glass.
     const auto shot = app.screenshot ("standalone-scale-1", [&] (const juce::Image& image) {
         return brightness (at (image, { 398 + 10 + 1, 66 + 8 + 1 })) < 0.35f && brightness (at (image, { 398 + 5, 66 + 100 })) > 0.4f;
