@@ -170,41 +170,52 @@ TEST (StandalonePatches, a_bank_imported_through_the_chooser_fills_the_user_menu
     EXPECT_TRUE (showsProgram (app, KV_NPRESETS + 63, "standalone-user-64"));
 }
 
-TEST (StandalonePatches, a_dropped_syx_file_is_imported)
+TEST (StandalonePatches, a_syx_file_dropped_where_a_midi_file_was_refused_is_imported)
 {
     ui_test::Standalone app (1.0f);
     ASSERT_GT (app.frame.getWidth(), 0) << "the KOVA window never appeared";
     ASSERT_TRUE (showsProgram (app, 0, "standalone-started")) << "the panel is up";
     const auto dump = writeBank (app.home.getChildFile ("DUMP.SYX"), 3);
+    const auto song = app.home.getChildFile ("song.mid");
+    song.replaceWithText ("MThd");
 
     // The helper's window at the screen's corner starts the drag when pressed;
-    // the pointer carries the file to the LCD and lets go. On a loaded machine
+    // the pointer carries the file to a fader and lets go. On a loaded machine
     // the pointer can outrun the drag's start, and the helper then quits with
     // nothing dropped: such a gesture is made again, with a fresh helper.
-    const auto target = app.onScreen (patchZone);
-    auto dragOnce = [&]
+    const auto target = app.onScreen ({ 1420, 600 }); // the TVF's LFO fader
+    auto dragOnce = [&] (const juce::File& file, std::function<bool()> done)
     {
         juce::ChildProcess source;
-        if (! source.start (juce::StringArray { DROP_FILES, dump.getFullPathName() }, 0)
+        if (! source.start (juce::StringArray { DROP_FILES, file.getFullPathName() }, 0)
             || ! ui_test::pumpUntil ([] { return windowShown ("drop source"); }, 30000))
             return;
         ui_test::pump (500);
         ui_test::run ({ "xdotool", "mousemove", "60", "60", "mousedown", "1" });
         ui_test::pump (500);
+        // Down the screen's left edge, beside the window, then straight onto
+        // the fader: the drag enters the window right at the fader, as at the
+        // end of a drop that was refused there.
         for (int step = 1; step <= 10; ++step)
         {
-            ui_test::run ({ "xdotool", "mousemove", juce::String (60 + (target.x - 60) * step / 10),
-                            juce::String (60 + (target.y - 60) * step / 10) });
+            ui_test::run ({ "xdotool", "mousemove", "60", juce::String (60 + (target.y - 60) * step / 10) });
             ui_test::pump (100);
         }
+        ui_test::run ({ "xdotool", "mousemove", juce::String (target.x), juce::String (target.y) });
+        ui_test::pump (500);
+        ui_test::run ({ "xdotool", "mousemove", juce::String (target.x), juce::String (target.y + 2) });
         ui_test::pump (500);
         ui_test::run ({ "xdotool", "mouseup", "1" });
-        ui_test::pumpUntil ([&] { return patchFileCount (app) == 3; }, 15000);
+        // A refused drop is over when the helper quits.
+        ui_test::pumpUntil (done ? done : [&] { return ! source.isRunning(); }, 15000);
         source.waitForProcessToFinish (30000);
         source.kill();
     };
+    // The MIDI file is refused, and the window keeps the fader it was refused over.
+    dragOnce (song, {});
+    EXPECT_FALSE (patchFolder (app).exists());
     for (int attempt = 0; attempt < 3 && patchFileCount (app) == 0; ++attempt)
-        dragOnce();
+        dragOnce (dump, [&] { return patchFileCount (app) == 3; });
 
     EXPECT_TRUE (ui_test::pumpUntil ([&] { return patchFileCount (app) == 3; }, 30000))
         << patchFileCount (app) << " patch files";
