@@ -40,8 +40,9 @@ TEST (StandaloneScreenshot, the_whole_panel_opens_at_scale_1_as_designed)
     EXPECT_TRUE (border >= 0 && border <= 8) << "window " << app.frame.toString();
     const int titleBar = app.frame.getHeight() - 1100 - 2 * border;
     EXPECT_TRUE (titleBar >= 0 && titleBar < 60) << "window " << app.frame.toString();
-    const auto origin = app.frame.getPosition().translated (border, border + titleBar);
-    const auto at = [origin] (const juce::Image& image, juce::Point<float> design) {
+    // The frame as the last screenshot found it: the window may still move.
+    const auto at = [&app, border, titleBar] (const juce::Image& image, juce::Point<float> design) {
+        const auto origin = app.frame.getPosition().translated (border, border + titleBar);
         return image.getPixelAt (origin.x + juce::roundToInt (design.x), origin.y + juce::roundToInt (design.y));
     };
     // The pointer starts in the screen's middle, over a fader: its tooltip
@@ -126,8 +127,8 @@ TEST (StandaloneScreenshot, at_scale_half_the_window_is_half_the_size)
     ASSERT_GT (app.frame.getWidth(), 0) << "the KOVA window never appeared";
     EXPECT_NEAR (app.frame.getWidth(), 1000, 16);
     // Painted: the LCD's glass is lit, seen from the frame's lower edge.
-    const auto frame = app.frame;
-    const auto shot = app.screenshot ("standalone-scale-0.5", [frame] (const juce::Image& image) {
+    const auto shot = app.screenshot ("standalone-scale-0.5", [&app] (const juce::Image& image) {
+        const auto& frame = app.frame;
         const int border = (frame.getWidth() - 1000) / 2;
         const auto glass = juce::Point<int> (frame.getX() + border + 201, frame.getBottom() - border - 467);
         return brightness (image.getPixelAt (glass.x, glass.y)) > 0.4f;

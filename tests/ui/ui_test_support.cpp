@@ -48,9 +48,20 @@ Editor::Editor (float scale, bool palette)
     editor->addToDesktop (0);
     editor->setVisible (true);
     editor->toFront (true);
-    pumpUntil ([this] { return editor->isShowing(); }, 5000);
-    pump (50);
+    // Each button stores the LED level it drew: until the first paint a poll
+    // finds every LED in view changed. On a busy machine that paint can take
+    // seconds, so wait for it rather than for a time.
+    pumpUntil ([this] { return editor->isShowing() && ledsInViewPainted(); }, 60000);
     proc.addListener (&host);
+}
+
+bool Editor::ledsInViewPainted() const
+{
+    const auto view = editor->getLocalBounds();
+    for (auto* b : editor->panel.buttons)
+        if (b->led && b->lastLed < 0.0f && view.intersects (editor->getLocalArea (&editor->panel, b->getBounds())))
+            return false;
+    return true;
 }
 
 Editor::~Editor()
@@ -208,15 +219,19 @@ Standalone::Standalone (float scaleToUse, bool paletteShown, const juce::String&
                                        prefix + " exec \"$0\"", KOVA_STANDALONE },
                    0);
     // The window is mapped small first, then sized for the editor.
-    pumpUntil ([this] { return findWindow() && frame.getWidth() > 200; }, 60000);
+    const int editorW = juce::roundToInt ((float) kv_ui::Panel::designW * scale);
+    pumpUntil ([this, editorW] { return findWindow() && frame.getWidth() >= editorW; }, 60000);
 }
 
 Standalone::~Standalone() { program.kill(); }
 
 bool Standalone::findWindow()
 {
-    frame = windowFrame ("KOVA");
-    return ! frame.isEmpty();
+    // A failed look-up keeps the frame last found.
+    const auto found = windowFrame ("KOVA");
+    if (! found.isEmpty())
+        frame = found;
+    return ! found.isEmpty();
 }
 
 juce::Point<int> Standalone::onScreen (juce::Point<float> p) const
@@ -235,6 +250,7 @@ juce::Image Standalone::screenshot (const juce::String& name, const std::functio
     juce::Image shot;
     pumpUntil ([&] {
         pump (500);
+        findWindow();
         run ({ "import", "-window", "root", file.getFullPathName() });
         shot = juce::ImageFileFormat::loadFrom (file);
         return shot.isValid() && (ready == nullptr || ready (shot));
@@ -260,6 +276,7 @@ int Standalone::lcdDotsDiffering (const juce::Image& shot, const kv_ui::Lcd& exp
 
 void Standalone::click (juce::Point<float> p)
 {
+    findWindow();
     const auto at = onScreen (p);
     run ({ "xdotool", "mousemove", juce::String (at.x), juce::String (at.y), "click", "1" });
 }

@@ -62,6 +62,9 @@ struct Editor
     kv_ui::Control& control (int p);
     kv_ui::Button& button (const juce::String& name);
 
+    // True once every button LED within the window has been drawn.
+    bool ledsInViewPainted() const;
+
     KvProcessor proc;
     HostView host;
     std::unique_ptr<KvEditor> editor;
@@ -85,7 +88,9 @@ struct Standalone
     explicit Standalone (float scale, bool palette = true, const juce::String& prefix = {});
     ~Standalone();
 
-    // The "KOVA" window's frame from the window system's tree of windows.
+    // The "KOVA" window's frame from the window system's tree of windows,
+    // read again before every click and screenshot: the window may move or
+    // grow after it first appeared.
     bool findWindow();
 
     // Where the panel's design point p lies on the screen at scale 1: the
