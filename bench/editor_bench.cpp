@@ -1,7 +1,9 @@
-// The editor's cost on the message thread with the whole panel on screen: the
-// share of one core that the message thread spends (its own CPU time over the
-// wall time) while the panel idles, and while 24 held notes keep the tone
-// level lamps moving, rendered at real-time pace on an audio thread.
+// The editor's idle cost with the whole panel on screen: the share of one
+// core that the whole process spends (the CPU time of all its threads over
+// the wall time) while the panel idles, and while 24 held notes keep the tone
+// level lamps moving, rendered at real-time pace on an audio thread (whose
+// own share is measured too and taken off). An empty window of the panel's
+// size, measured alike in the same run, gives the framework's own cost.
 //
 //   xvfb-run -a -s "-screen 0 2560x1440x24" build/bench/editor_bench
 #include "KvEditor.h"
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <pthread.h>
 #include <thread>
 #include <time.h>
 
@@ -24,12 +27,12 @@ namespace
 {
 constexpr int blockSize = 512;
 constexpr double rate = 48000.0;
-constexpr int secondsPerRun = 3;
+constexpr int secondsPerRun = 10;
 
-double threadCpuSeconds()
+double cpuSeconds (clockid_t clock)
 {
     timespec t {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime (clock, &t);
     return (double) t.tv_sec + (double) t.tv_nsec * 1e-9;
 }
 
@@ -48,18 +51,22 @@ void runMessageLoop (int ms)
         juce::dispatchNextMessageOnSystemQueue (false);
 }
 
-// Runs the message loop and reports the message thread's CPU time as a share
-// of the wall time, in percent of one core.
-void measureShare (benchmark::State& state)
+// Runs the message loop and reports the whole process's CPU time as a share
+// of the wall time, in percent of one core; an audio thread's own time
+// (audioClock, when given) is left out.
+void measureShare (benchmark::State& state, const clockid_t* audioClock = nullptr)
 {
+    auto cpu = [audioClock] {
+        return cpuSeconds (CLOCK_PROCESS_CPUTIME_ID) - (audioClock != nullptr ? cpuSeconds (*audioClock) : 0.0);
+    };
     for (auto _ : state)
     {
-        const double cpu0 = threadCpuSeconds();
+        const double cpu0 = cpu();
         const auto wall0 = juce::Time::getMillisecondCounterHiRes();
         runMessageLoop (secondsPerRun * 1000);
         const double wall = (juce::Time::getMillisecondCounterHiRes() - wall0) * 1e-3;
         state.SetIterationTime (wall);
-        state.counters["core_percent"] = 100.0 * (threadCpuSeconds() - cpu0) / wall;
+        state.counters["core_percent"] = 100.0 * (cpu() - cpu0) / wall;
     }
 }
 
@@ -72,6 +79,7 @@ struct AudioThread
         for (int i = 0; i < notes; ++i)
             start.addEvent (juce::MidiMessage::noteOn (1, 36 + (i * 7) % 60, (juce::uint8) 100), 0);
         thread = std::thread ([this] { run(); });
+        pthread_getcpuclockid (thread.native_handle(), &clock);
     }
 
     ~AudioThread()
@@ -99,6 +107,7 @@ struct AudioThread
     juce::MidiBuffer start;
     std::atomic<bool> stop { false };
     std::thread thread;
+    clockid_t clock {};
 };
 
 void messageThreadShare (benchmark::State& state)
@@ -117,21 +126,17 @@ void messageThreadShare (benchmark::State& state)
     // Let the first paint and the face's upgrade settle.
     runMessageLoop (2000);
 
-    measureShare (state);
+    measureShare (state, audio != nullptr ? &audio->clock : nullptr);
 }
-// The same measure for an empty window of the panel's size with a 33 ms timer
-// that does nothing: what the framework's loop and the window system cost.
+// The same measure for an empty window of the panel's size: what the
+// framework's loop and the window system cost on their own.
 void emptyWindowShare (benchmark::State& state)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
-    struct Empty : juce::Component, juce::Timer
-    {
-        void timerCallback() override {}
-    } window;
+    juce::Component window;
     window.setSize (2000, 1100);
     window.addToDesktop (0);
     window.setVisible (true);
-    window.startTimer (33);
     runMessageLoop (2000);
     measureShare (state);
 }

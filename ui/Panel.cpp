@@ -20,12 +20,12 @@ Panel::Panel (KvProcessor& processor) : proc (processor)
     build();
     // Every panel shares the one decoded picture while the image cache keeps it.
     tag = juce::ImageCache::getFromMemory (BinaryData::plovanikttag_png, BinaryData::plovanikttag_pngSize);
-    startTimer (pollMs);
+    displayRefresh = juce::VBlankAttachment (this, [this] { pollWhenDue(); });
 }
 
 Panel::~Panel()
 {
-    stopTimer();
+    displayRefresh = {};
     cancel.exchange (true);
     if (upgrade.joinable())
         upgrade.join();
@@ -70,7 +70,14 @@ void Panel::showHostMenu (int p)
         menu->showNativeMenu (editor->getMouseXYRelative());
 }
 
-void Panel::timerCallback() { poll(); }
+void Panel::pollWhenDue()
+{
+    const double now = juce::Time::getMillisecondCounterHiRes();
+    if (now - lastPollMs < pollMs - pollEarlyMs)
+        return;
+    lastPollMs = now;
+    poll();
+}
 
 int Panel::poll()
 {

@@ -38,7 +38,7 @@ inline const juce::Colour C_COM   { 0xff8a7f72 }; // COMMON
 // (y 0 to 392) above the palette (y 404 to 1100). It owns every control, the
 // records the static face is drawn from, the LCD menu state and the 33 ms poll
 // that repaints what changed.
-class Panel : public juce::Component, public juce::FileDragAndDropTarget, private juce::Timer
+class Panel : public juce::Component, public juce::FileDragAndDropTarget
 {
 public:
     enum Mode : int { PLAY = 0, EDIT = 1, COMMON = 2, EFX = 3 };
@@ -65,6 +65,10 @@ public:
     static constexpr int designH = 1100;
     static constexpr int rackH = 392;
     static constexpr int pollMs = 33;
+    // The poll rides on the display's refresh, which wakes the window anyway:
+    // it runs at the first refresh at most this much before pollMs have passed
+    // (every third refresh at 100 Hz, every second at 60 Hz).
+    static constexpr int pollEarlyMs = 8;
 
     explicit Panel (KvProcessor& processor);
     ~Panel() override;
@@ -160,7 +164,10 @@ public:
     juce::Image tag;
 
 private:
-    void timerCallback() override;
+    // Polls when pollMs (less pollEarlyMs) have passed since the last poll.
+    void pollWhenDue();
+    juce::VBlankAttachment displayRefresh;
+    double lastPollMs = 0.0;
 
     void build();
     Knob* knob (std::function<int()> binding, const juce::String& name, float x, float y, float d);
