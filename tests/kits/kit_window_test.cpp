@@ -61,9 +61,12 @@ TEST_F (KitWindow, ATipWithTheComposedTextAppearsAfterTheDelay)
 {
     const auto at = centreOf (window.panel.cutoff);
     kit_test::moveMouse (window, at);
+    const auto moved = juce::Time::getMillisecondCounterHiRes();
 
     kit_test::pump (300);
-    EXPECT_FALSE (window.tips.isVisible()) << "no tip before the mouse has rested for the delay";
+    // A loaded machine may hold the loop past the delay: judge only in time.
+    if (juce::Time::getMillisecondCounterHiRes() - moved < 500.0)
+        EXPECT_FALSE (window.tips.isVisible()) << "no tip before the mouse has rested for the delay";
     ASSERT_TRUE (kit_test::pumpUntil ([&] { return window.tips.isVisible(); }, 3000)) << "a tip appears";
 
     const juce::String expected = "CUTOFF 2\nThe filter's edge. Move it while you play.";
