@@ -156,7 +156,8 @@ private:
     JUCE_DECLARE_NON_COPYABLE (Remote)
 };
 
-/** `text` without line breaks and tabs, trimmed, cut to `n` characters. */
+/** `text` without control characters (line breaks and tabs among them),
+    trimmed, cut to `n` characters. */
 juce::String cleanText (const juce::String& text, int n);
 
 /** A new six-digit access key. */

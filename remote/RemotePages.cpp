@@ -2,6 +2,7 @@
 // posted by the phone as a saved layout and kept in the settings.
 #include "Remote.h"
 
+#include "JsonEscapes.h"
 #include "JsonNesting.h"
 #include "JsonWriter.h"
 #include "Server.h"
@@ -16,6 +17,12 @@ constexpr int maxTitleLength = 20;
 constexpr int maxLabelLength = 24;
 constexpr int maxLayoutBytes = 32768;   // the largest body the server accepts
 constexpr int layoutDepth = 5;          // object, pages, page, items, item
+
+// C0, DEL and C1: nothing a title or label can show.
+bool isControl (juce::juce_wchar c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
 
 bool allows (const Remote::Control& control, Kind kind)
 {
@@ -46,7 +53,11 @@ juce::String savedLayoutDocument (const std::vector<Remote::Page>& pages,
 
 juce::String cleanText (const juce::String& text, int n)
 {
-    return text.removeCharacters ("\r\n\t").trim().substring (0, n).trim();
+    juce::String kept;
+    for (auto c = text.getCharPointer(); ! c.isEmpty();)
+        if (const auto character = c.getAndAdvance(); ! isControl (character))
+            kept += character;
+    return kept.trim().substring (0, n).trim();
 }
 
 std::vector<Remote::Page> Remote::pages() const
@@ -87,7 +98,7 @@ bool Remote::applyLayout (const juce::String& json)
     if (json.getNumBytesAsUTF8() > (size_t) maxLayoutBytes || ! jsonNestingWithin (json, layoutDepth))
         return false;
 
-    const auto document = juce::JSON::parse (json);
+    const auto document = juce::JSON::parse (readableJsonEscapes (json));
     const auto* pageList = document["groups"].getArray();
     if (pageList == nullptr)
         return false;

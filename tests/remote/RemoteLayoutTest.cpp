@@ -122,6 +122,13 @@ TEST_F (RemoteLayout, PostedLayoutsAreNormalisedAsTheyAreStored)
         { "quotes and backslashes in labels are written escaped",
           layout ({ page ("\"Q\"", { item (3, "knob", R"("say \"hi\" \\ ok")") }) }),
           R"({"groups":[{"title":"Q","items":[["p3","knob","say \"hi\" \\ ok"]]}]})" },
+        { "an escaped surrogate pair is the one character it encodes; a lone surrogate is one U+FFFD",
+          layout ({ page (R"("\ud83d\ude00 hit")", { item (3, "knob", R"("a\ud83db")"), item (4, "knob", R"("\ude00\\ud83d")") }) }),
+          juce::String::fromUTF8 ("{\"groups\":[{\"title\":\"\xf0\x9f\x98\x80 HIT\",\"items\":[[\"p3\",\"knob\",\"a\xef\xbf\xbd" "b\"],"
+                                  "[\"p4\",\"knob\",\"\xef\xbf\xbd\\\\ud83d\"]]}]}") },
+        { "control characters, NUL included, leave titles and labels; an id holding one names nothing",
+          layout ({ page (R"("a\u0000b\u001f\u007fc")", { R"(["p3\u0000","knob"])", item (4, "knob", R"("x\u0000\by\u0085")") }) }),
+          R"({"groups":[{"title":"ABC","items":[["p4","knob","xy"]]}]})" },
         { "brackets inside strings do not count as nesting",
           layout ({ page ("\"[[[[[[[[{{{{\"", { item (3) }) }),
           R"({"groups":[{"title":"[[[[[[[[{{{{","items":[["p3","knob","L"]]}]})" },
