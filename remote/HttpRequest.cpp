@@ -1,6 +1,7 @@
 #include "HttpRequest.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -40,11 +41,9 @@ bool equalsIgnoringCase (std::string_view a, std::string_view b)
     return true;
 }
 
-// The body length announced by a header line (never the request line): plain
-// decimal digits only, so "-5", "+5", "5x" and an empty value all count as no
-// length. Values past the body limit are held at kMaxBody + 1 so that long
-// digit strings cannot overflow.
-long contentLengthOf (std::string_view head)
+// The trimmed value of the first header line (never the request line)
+// named `name`, in any letter case.
+std::optional<std::string_view> headerValue (std::string_view head, std::string_view name)
 {
     auto lineStart = head.find (kLineEnd);
     while (lineStart != std::string_view::npos)
@@ -54,21 +53,67 @@ long contentLengthOf (std::string_view head)
         const auto line = head.substr (lineStart, lineEnd == std::string_view::npos ? std::string_view::npos
                                                                                     : lineEnd - lineStart);
         const auto colon = line.find (':');
-        if (colon != std::string_view::npos && equalsIgnoringCase (line.substr (0, colon), "content-length"))
-        {
-            const auto digits = trimmed (line.substr (colon + 1));
-            long length = 0;
-            for (char c : digits)
-            {
-                if (c < '0' || c > '9')
-                    return 0;
-                length = std::min (length * 10 + (c - '0'), HttpRequest::kMaxBody + 1);
-            }
-            return length;
-        }
+        if (colon != std::string_view::npos && equalsIgnoringCase (line.substr (0, colon), name))
+            return trimmed (line.substr (colon + 1));
         lineStart = lineEnd;
     }
-    return 0;
+    return std::nullopt;
+}
+
+// The body length announced by the head: plain decimal digits only, so "-5",
+// "+5", "5x" and an empty value all count as no length. Values past the body
+// limit are held at kMaxBody + 1 so that long digit strings cannot overflow.
+long contentLengthOf (std::string_view head)
+{
+    const auto digits = headerValue (head, "content-length");
+    if (! digits)
+        return 0;
+    long length = 0;
+    for (char c : *digits)
+    {
+        if (c < '0' || c > '9')
+            return 0;
+        length = std::min (length * 10 + (c - '0'), HttpRequest::kMaxBody + 1);
+    }
+    return length;
+}
+
+std::optional<std::string> headerText (std::string_view head, std::string_view name)
+{
+    const auto value = headerValue (head, name);
+    return value ? std::optional<std::string> (*value) : std::nullopt;
+}
+
+bool isDecimal (std::string_view text, std::size_t maxDigits, long maxValue)
+{
+    if (text.empty() || text.size() > maxDigits)
+        return false;
+    long value = 0;
+    for (char c : text)
+    {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return value <= maxValue;
+}
+
+bool isIpv4 (std::string_view text)
+{
+    for (int part = 0; part < 4; ++part)
+    {
+        const auto dot = text.find ('.');
+        if ((dot == std::string_view::npos) != (part == 3) || ! isDecimal (text.substr (0, dot), 3, 255))
+            return false;
+        text = dot == std::string_view::npos ? std::string_view() : text.substr (dot + 1);
+    }
+    return true;
+}
+
+bool isIpv6 (std::string_view text)
+{
+    in6_addr address;
+    return text.size() < INET6_ADDRSTRLEN && ::inet_pton (AF_INET6, std::string (text).c_str(), &address) == 1;
 }
 
 // Splits "a=1&b=2" into decoded pairs; false when a key or value is not UTF-8.
@@ -120,6 +165,9 @@ HttpRequest HttpRequest::parse (std::string_view received)
     if (questionMark != std::string_view::npos && ! parseQuery (target.substr (questionMark + 1), request.query))
         return request;
 
+    request.host = headerText (head, "host");
+    request.origin = headerText (head, "origin");
+
     if (request.method == "POST")
     {
         request.contentLength = contentLengthOf (head);
@@ -131,6 +179,37 @@ HttpRequest HttpRequest::parse (std::string_view received)
 
     request.valid = true;
     return request;
+}
+
+bool HttpRequest::wantsMore (std::size_t receivedSize) const
+{
+    if (! headComplete)
+        return receivedSize <= kMaxHead;
+    return valid && method == "POST" && contentLength > 0 && contentLength <= kMaxBody && ! bodyComplete();
+}
+
+bool isAddressHost (std::string_view host)
+{
+    std::string_view name = host;
+    const auto colon = host.rfind (':');
+    const auto bracket = host.rfind (']');
+    if (colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket))
+    {
+        if (! isDecimal (host.substr (colon + 1), 5, 65535))
+            return false;
+        name = host.substr (0, colon);
+    }
+
+    if (name.size() > 2 && name.front() == '[' && name.back() == ']')
+        return isIpv6 (name.substr (1, name.size() - 2));
+    return equalsIgnoringCase (name, "localhost") || isIpv4 (name);
+}
+
+bool isSameOrigin (std::string_view origin, std::string_view host)
+{
+    constexpr std::string_view scheme = "http://";
+    return origin.size() > scheme.size() && equalsIgnoringCase (origin.substr (0, scheme.size()), scheme)
+        && equalsIgnoringCase (origin.substr (scheme.size()), host);
 }
 
 std::string urlDecode (std::string_view text)

@@ -4,8 +4,10 @@
 // caches here; writes are posted to the message thread and answered at once.
 //
 // It runs inside the musician's host: nothing a client sends may crash, hang
-// or slow it, so every read and write has a deadline, one peer address holds
-// only a few of the queued jobs, and wrong keys are rate-limited.
+// or slow it, so every read and write has a deadline, requests are read on
+// the accept thread and reach a worker only once complete, one peer address
+// holds only a few connections, a connection turned away for capacity is
+// told so, and wrong keys are rate-limited.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -18,6 +20,9 @@
 #include <string>
 
 namespace vrex::remote {
+
+class Connection;
+struct HttpRequest;
 
 class Server : private juce::Thread
 {
@@ -59,16 +64,28 @@ public:
     // interfaces (what phones need), "127.0.0.1" for tests and tools.
     static void setListenAddress (const juce::String& address);
 
+    struct Answer; // what a worker sends back: status, content type, body
+
 private:
+    static constexpr const char* kThreadName = "VREX phone remote";
+
+    // The accept thread: takes connections, reads their heads (and bodies)
+    // without holding a worker and hands each complete request to the pool.
     void run() override;
-    void admit (std::unique_ptr<juce::StreamingSocket> connection);
-    void handle (juce::StreamingSocket& connection);
+    void dispatch (std::unique_ptr<Connection> connection);
+    bool hold (const juce::String& peer);   // false when the peer holds its most already
+    void release (const juce::String& peer);
+
+    // A worker: answers one complete request.
+    void answer (Connection& connection);
+    Answer route (const HttpRequest& request, const juce::String& peer);
+    Answer routeApi (const HttpRequest& request);
     // The rate window, the key check and the phone's last-seen time, under
     // one lock; 0 when the key passed, else the refusal status.
     int checkKey (const std::map<std::string, std::string>& query, const juce::String& peer);
+    bool isTrusted (const juce::String& peer, juce::uint32 now) const;
     void post (juce::String action, juce::String id, double value, juce::String body);
-    static void respond (juce::StreamingSocket& connection, int status, const char* contentType,
-                         const std::string& body, const std::atomic<bool>& running);
+    void respond (Connection& connection, const Answer& answer) const;
 
     juce::StreamingSocket listener;
     juce::ThreadPool pool;
@@ -80,14 +97,15 @@ private:
     mutable juce::CriticalSection lock;
     juce::String layout { "{}" }, state { "{}" }, catalog { "[]" };
     std::string page;
-    std::map<juce::String, juce::uint32> clients;
+    std::map<juce::String, juce::uint32> clients;   // peers that gave the right key, and when
     int failCount = 0;
     juce::uint32 windowStart = 0;
     Clock clock;
 
-    // Jobs queued or running per peer address (accept thread and workers).
-    juce::CriticalSection jobsLock;
-    std::map<juce::String, int> jobsPerPeer;
+    // Connections held per peer address, reading or answered by a worker
+    // (accept thread and workers).
+    juce::CriticalSection heldLock;
+    std::map<juce::String, int> heldPerPeer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Server)
 };

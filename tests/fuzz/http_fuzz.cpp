@@ -2,7 +2,8 @@
 // on the network may send them. Aborts when a result breaks what the server
 // relies on: a path that begins with "/" and never climbs with "..", query
 // text and a complete body that are UTF-8, a body within its announced
-// length and a length within its bounds.
+// length and a length within its bounds, and no Host accepted as this
+// machine's that carries a path, a user or a blank.
 #include "HttpRequest.h"
 
 #include <cstdint>
@@ -37,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         if (request.bodyComplete())
             require (vrex::remote::isUtf8 (request.body));
     }
+
+    request.wantsMore (size);
+    if (request.host && vrex::remote::isAddressHost (*request.host))
+        require (request.host->find_first_of ("/?#@ \r\n") == std::string::npos);
+    if (request.origin && request.host)
+        vrex::remote::isSameOrigin (*request.origin, *request.host);
 
     require (vrex::remote::urlDecode (bytes).size() <= size);
     vrex::remote::numberValue (bytes);

@@ -35,6 +35,10 @@ int main (int argc, char** argv)
                                    + "Content-Type: text/plain\r\nContent-Length: 45\r\n\r\n"
                                    + "{\"groups\":[{\"title\":\"A\",\"items\":[[\"p24\",\"knob\"]]}]}")
         && write (dir, "encoded", "GET /api/%2e%2e/x?k=%31%32+3&id=%e2%82%ac&v=nan HTTP/1.0\r\n\r\n")
+        && write (dir, "origin", "POST /api/save?k=123456 HTTP/1.1\r\nHost: [fe80::1]:48300\r\n"
+                                     "Origin: http://[fe80::1]:48300\r\nContent-Length: 2\r\n\r\n{}")
+        && write (dir, "rebound", "GET /api/set?k=123456&id=p2%005&v=1 HTTP/1.1\r\nHost: 192.168.1.20.evil.example\r\n"
+                                      "Origin: null\r\n\r\n")
         && write (dir, "cut_head", "POST /api/save HTTP/1.1\r\nContent-Length: 99999999999\r\nX: y");
     if (! ok)
         std::fprintf (stderr, "http_seeds: cannot write into %s\n", dir.c_str());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using vrex::remote::HttpRequest;
 
@@ -114,6 +115,85 @@ TEST (HttpRequest, PostBodyIsCutToItsLengthAndMustBeUtf8)
 
     // Without the empty line no body is taken at all.
     EXPECT_TRUE (HttpRequest::parse ("POST /api/save HTTP/1.1\r\nContent-Length: 3\r\nabc").body.empty());
+}
+
+TEST (HttpRequest, HostAndOriginComeFromTheFirstHeaderOfTheirName)
+{
+    const auto request = HttpRequest::parse ("POST /api/save?host:x HTTP/1.1\r\nhOST:  10.0.0.2:48300 \r\n"
+                                             "Origin: null\r\nHost: evil.example\r\n\r\n");
+    EXPECT_EQ (request.host, "10.0.0.2:48300");
+    EXPECT_EQ (request.origin, "null");
+
+    const auto bare = HttpRequest::parse ("GET / HTTP/1.0\r\n\r\n");
+    EXPECT_FALSE (bare.host.has_value());
+    EXPECT_FALSE (bare.origin.has_value());
+}
+
+TEST (HttpRequest, OnlyAddressesAndLocalhostAreHostsOfThisServer)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "192.168.1.20:48300", true },
+        { "127.0.0.1", true },
+        { "10.0.0.2:1", true },
+        { "localhost:48300", true },
+        { "LocalHost", true },
+        { "[::1]:48300", true },
+        { "[fe80::1]", true },
+        { "0.0.0.0:65535", true },
+        { "", false },
+        { "evil.example", false },             // a name rebound to this machine's address
+        { "evil.example:48300", false },
+        { "localhost.evil.example", false },
+        { "127.0.0.1.evil.example", false },
+        { "192.168.1.20.nip.io:48300", false },
+        { "256.1.1.1", false },
+        { "1.2.3", false },
+        { "1.2.3.4.5", false },
+        { "1.2.3.4:", false },
+        { "1.2.3.4:65536", false },
+        { "1.2.3.4:80x", false },
+        { "1..3.4", false },
+        { "0x7f.0.0.1", false },
+        { "::1", false },                      // IPv6 only in brackets
+        { "[::1", false },
+        { "[evil.example]", false },
+        { "[]:80", false },
+    };
+    for (const auto& [host, ok] : cases)
+        EXPECT_EQ (vrex::remote::isAddressHost (host), ok) << host;
+}
+
+TEST (HttpRequest, AnOriginIsThisServersOnlyWithPlainHttpAndTheSameHost)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        { "http://192.168.1.20:48300", "192.168.1.20:48300", true },
+        { "HTTP://LOCALHOST:48300", "localhost:48300", true },
+        { "http://evil.example", "192.168.1.20:48300", false },
+        { "http://192.168.1.20:48301", "192.168.1.20:48300", false },
+        { "http://192.168.1.20", "192.168.1.20:48300", false },
+        { "https://192.168.1.20:48300", "192.168.1.20:48300", false },
+        { "null", "192.168.1.20:48300", false },
+        { "http://", "", false },
+        { "http://192.168.1.20:48300", "", false },
+    };
+    for (const auto& [origin, host, same] : cases)
+        EXPECT_EQ (vrex::remote::isSameOrigin (origin, host), same) << origin << " at " << host;
+}
+
+TEST (HttpRequest, ReadingGoesOnUntilTheHeadAndAnAnnouncedBodyHaveCome)
+{
+    const std::pair<std::string, bool> cases[] = {
+        { "GET /api/sta", true },
+        { "GET / HTTP/1.1\r\n\r\n", false },
+        { "GET / HTTP/1.1\r\nX: " + std::string (HttpRequest::kMaxHead, 'x'), false },   // past the head limit
+        { "POST /api/save HTTP/1.1\r\nContent-Length: 10\r\n\r\n12345", true },
+        { "POST /api/save HTTP/1.1\r\nContent-Length: 10\r\n\r\n0123456789", false },
+        { "POST /api/save HTTP/1.1\r\nContent-Length: 32769\r\n\r\n12345", false },  // refused anyway
+        { "POST /api/save HTTP/1.1\r\n\r\n", false },
+        { "GET / HTTP/1.1\r\nContent-Length: 10\r\n\r\n", false },
+    };
+    for (const auto& [bytes, more] : cases)
+        EXPECT_EQ (HttpRequest::parse (bytes).wantsMore (bytes.size()), more) << bytes.substr (0, 60);
 }
 
 TEST (HttpRequest, UrlDecoding)

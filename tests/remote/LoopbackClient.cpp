@@ -138,7 +138,7 @@ Reply roundTrip (int port, const std::string& request, const std::string& source
 
 Reply get (int port, const std::string& target, const std::string& source)
 {
-    return roundTrip (port, "GET " + target + " HTTP/1.1\r\nHost: phone\r\n\r\n", source);
+    return roundTrip (port, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string (port) + "\r\n\r\n", source);
 }
 
 int openDescriptorCount()

@@ -29,6 +29,7 @@ public:
     LoopbackClient& operator= (const LoopbackClient&) = delete;
 
     bool isOpen() const { return handle >= 0; }
+    int descriptor() const { return handle; }   // for polling many clients at once
     bool send (const std::string& bytes);
     // Reads until the server closes or the time is up.
     std::string readAll (int timeoutMs = 15000);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <thread>
 
 using namespace remote_test;
@@ -16,6 +17,56 @@ using juce_test::pumpFor;
 using juce_test::pumpUntil;
 
 namespace {
+
+// Peers from `count` loopback addresses that each keep one connection open
+// with an unfinished head and connect again whenever the server closes it,
+// until destroyed or for at most `limitMs`.
+class Crowd
+{
+public:
+    Crowd (int port, int count, int limitMs)
+        : worker ([this, port, count, limitMs] { run (port, count, limitMs); })
+    {
+    }
+
+    ~Crowd()
+    {
+        stopped = true;
+        worker.join();
+    }
+
+    std::atomic<int> connections { 0 };
+
+private:
+    void run (int port, int count, int limitMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (limitMs);
+        std::vector<std::unique_ptr<LoopbackClient>> peers ((std::size_t) count);
+        const auto join = [&] (std::size_t i)
+        {
+            peers[i] = std::make_unique<LoopbackClient> (port, "127.0.30." + std::to_string (i + 1));
+            peers[i]->send ("GET /api/state?k=");
+            ++connections;
+        };
+        for (std::size_t i = 0; i < peers.size(); ++i)
+            join (i);
+
+        std::vector<pollfd> watched;
+        while (! stopped && std::chrono::steady_clock::now() < end)
+        {
+            watched.clear();
+            for (const auto& peer : peers)
+                watched.push_back ({ peer->descriptor(), POLLIN, 0 });
+            ::poll (watched.data(), watched.size(), 20);
+            for (std::size_t i = 0; i < peers.size(); ++i)
+                if (! peers[i]->isOpen() || watched[i].revents != 0) // answered or closed: done with it
+                    join (i);
+        }
+    }
+
+    std::atomic<bool> stopped { false };
+    std::thread worker;
+};
 
 class RemoteAttack : public ::testing::Test
 {
@@ -84,6 +135,86 @@ TEST_F (RemoteAttack, WrongKeysAreRefusedAndCounted)
 
     now += 60001;
     EXPECT_EQ (get (port, "/api/state" + right).status, 200);
+}
+
+TEST_F (RemoteAttack, APhoneThatGaveTheKeyIsNotLockedOutByOthersWrongKeys)
+{
+    const std::string phone = "127.0.0.2", stranger = "127.0.0.3", newcomer = "127.0.0.4";
+    ASSERT_EQ (get (port, "/api/state" + right, phone).status, 200);
+    now += 9 * 60 * 1000; // a phone put down for nine minutes
+
+    for (int i = 0; i < 31; ++i)
+        ASSERT_EQ (get (port, "/api/state?k=000000", stranger).status, 403) << i;
+    EXPECT_EQ (get (port, "/api/state" + right, stranger).status, 429) << "the guesser waits for the window";
+    EXPECT_EQ (get (port, "/api/state" + right, newcomer).status, 429) << "so does anyone not seen with the key";
+    EXPECT_EQ (get (port, "/api/state" + right, phone).status, 200) << "the phone that gave the key goes on";
+
+    EXPECT_EQ (get (port, "/api/state?k=1", phone).status, 403);
+    EXPECT_EQ (get (port, "/api/state" + right, phone).status, 429) << "after a wrong key of its own it waits too";
+
+    now += 60001;
+    EXPECT_EQ (get (port, "/api/state" + right, newcomer).status, 200);
+}
+
+TEST_F (RemoteAttack, APhoneAwayLongerThanTenMinutesWaitsLikeAStranger)
+{
+    ASSERT_EQ (get (port, "/api/state" + right, "127.0.0.2").status, 200);
+    now += 10 * 60 * 1000;
+    for (int i = 0; i < 31; ++i)
+        get (port, "/api/state?k=000000", "127.0.0.3");
+    EXPECT_EQ (get (port, "/api/state" + right, "127.0.0.2").status, 429);
+}
+
+TEST_F (RemoteAttack, IdsThatAreNotExactlyAControlsChangeNothing)
+{
+    const std::pair<const char*, int> ids[] = {
+        { "p2%005", 404 },         // a NUL would end the text at "p2"
+        { "p25%00junk", 404 },
+        { "p25x", 200 },           // accepted, and names no control
+        { "p25%20", 200 },
+        { "%20p25", 200 },
+        { "P25", 200 },
+        { "p025", 200 },
+        { "p25.0", 200 },
+    };
+    for (const auto& [id, status] : ids)
+        EXPECT_EQ (get (port, "/api/set" + right + "&id=" + id + "&v=0.8").status, status) << id;
+}
+
+TEST_F (RemoteAttack, ForeignPagesAndReboundNamesChangeNothing)
+{
+    const auto here = "127.0.0.1:" + std::to_string (port);
+    const std::string pwned = R"({"groups":[{"title":"PWNED","items":[["p24","knob","PWNED"]]}]})";
+    const auto request = [&] (const std::string& line, const std::string& host, const std::string& headers,
+                              const std::string& body = {})
+    {
+        return roundTrip (port, line + " HTTP/1.1\r\nHost: " + host + "\r\n" + headers
+                                    + (body.empty() ? "" : "Content-Length: " + std::to_string (body.size()) + "\r\n")
+                                    + "\r\n" + body);
+    };
+    const struct
+    {
+        const char* what;
+        Reply reply;
+        const char* body;
+    } cases[] = {
+        { "a foreign page replacing the layout",
+          request ("POST /api/save" + right, here, "Origin: http://evil.example\r\n", pwned), "Wrong origin" },
+        { "a foreign page turning a knob",
+          request ("GET /api/set" + right + "&id=p24&v=0.9", here, "Origin: http://evil.example\r\n"), "Wrong origin" },
+        { "a sandboxed page stepping the program",
+          request ("GET /api/cmd" + right + "&a=preset&v=1", here, "Origin: null\r\n"), "Wrong origin" },
+        { "a rebound name replacing the layout from its own origin",
+          request ("POST /api/save" + right, "evil.example:" + std::to_string (port),
+                   "Origin: http://evil.example:" + std::to_string (port) + "\r\n", pwned), "Wrong host" },
+        { "a rebound name turning a knob",
+          request ("GET /api/set" + right + "&id=p24&v=0.9", "evil.example:" + std::to_string (port), ""), "Wrong host" },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (c.reply.status, 403) << c.what;
+        EXPECT_EQ (c.reply.body, c.body) << c.what;
+    }
 }
 
 TEST_F (RemoteAttack, StrangeRequestsAreNotFound)
@@ -193,16 +324,58 @@ TEST_F (RemoteAttack, SilentCrowdsAreBoundedAndLeaveNoDescriptorsBehind)
         std::vector<std::unique_ptr<LoopbackClient>> silent;
         for (int i = 0; i < 30; ++i)
             silent.push_back (std::make_unique<LoopbackClient> (port, "127.0.8.1"));
-        int closedUnanswered = 0;
+        int turnedAway = 0;
         for (auto& client : silent)
-            closedUnanswered += client->closedWithin (1000) ? 1 : 0;
-        EXPECT_GE (closedUnanswered, 26) << "one address holds at most four jobs";
+            turnedAway += client->closedWithin (1000) ? 1 : 0;
+        EXPECT_GE (turnedAway, 26) << "one address holds at most four connections";
 
         for (int i = 0; i < 200; ++i)
             ASSERT_EQ (get (port, "/api/state" + right, "127.0.9." + std::to_string (1 + i % 60)).status, 200) << i;
     }
     EXPECT_TRUE (pumpUntil ([&] { return openDescriptorCount() <= descriptors; }, 15000))
         << "before " << descriptors << ", now " << openDescriptorCount();
+}
+
+TEST_F (RemoteAttack, ACrowdOfUnfinishedHeadsFromManyAddressesLeavesRoomForPhones)
+{
+    const int crowdSize = 200;
+    Crowd crowd (port, crowdSize, 60000);
+    ASSERT_TRUE (pumpUntil ([&] { return crowd.connections >= crowdSize; }, 20000));
+    pumpFor (500); // the crowd holds its places, or keeps taking them again
+
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ (get (port, "/api/state" + right, "127.0.31.1").status, 200) << "request " << i << " of 20";
+    EXPECT_GT (crowd.connections.load(), crowdSize) << "the server turned some of the crowd away";
+}
+
+TEST_F (RemoteAttack, ConnectionsBeyondTheServersBoundsAreToldToRetry)
+{
+    // Twelve requests at once from one address, each still arriving when
+    // the next comes in; a connection already answered is sent no more.
+    std::vector<std::unique_ptr<LoopbackClient>> burst;
+    for (int i = 0; i < 12; ++i)
+    {
+        burst.push_back (std::make_unique<LoopbackClient> (port, "127.0.0.5"));
+        ASSERT_TRUE (burst.back()->send ("GET /api/state" + right + " HTTP/1.1\r\n"));
+    }
+    pumpFor (300);
+    for (auto& client : burst)
+        if (pollfd answered { client->descriptor(), POLLIN, 0 }; ::poll (&answered, 1, 0) == 0)
+            client->send ("\r\n");
+
+    int ok = 0;
+    for (std::size_t i = 0; i < burst.size(); ++i)
+    {
+        const auto reply = parseReply (burst[i]->readAll());
+        ok += reply.status == 200 ? 1 : 0;
+        if (reply.status == 200)
+            continue;
+        EXPECT_EQ (reply.status, 503) << "connection " << i << " got " << testing::PrintToString (reply.head);
+        EXPECT_EQ (reply.head.substr (0, 32), "HTTP/1.1 503 Service Unavailable") << i;
+        EXPECT_EQ (reply.header ("Retry-After"), "1") << i;
+        EXPECT_EQ (reply.header ("Connection"), "close") << i;
+    }
+    EXPECT_GE (ok, 1) << "the first requests of the burst are answered";
 }
 
 TEST_F (RemoteAttack, SwitchingOffWithSlowClientsConnectedKeepsToItsBound)

@@ -81,6 +81,12 @@ std::string getLine (const std::string& target, const char* protocol = "HTTP/1.1
     return "GET " + target + " " + protocol + "\r\n\r\n";
 }
 
+// A request as a browser sends it: a Host line and the given header lines.
+std::string browserRequest (const std::string& requestLine, const std::string& host, const std::string& headers = {})
+{
+    return requestLine + " HTTP/1.1\r\nHost: " + host + "\r\n" + headers + "\r\n";
+}
+
 TEST_F (ServerTest, RoutesAnswerWithTheirStatusTypeAndBody)
 {
     const RouteCase cases[] = {
@@ -106,6 +112,8 @@ TEST_F (ServerTest, RoutesAnswerWithTheirStatusTypeAndBody)
         { "DELETE /api/state" + kRight + " HTTP/1.1\r\n\r\n", 404, "text/plain", "Not found" },
         { "get /" + kRight + " HTTP/1.1\r\n\r\n", 404, "text/plain", "Not found" },
         { "garbage\r\n\r\n", 404, "text/plain", "Not found" },
+        { getLine ("/api/set" + kRight + "&id=p1%00junk&v=0.5"), 404, "application/json", "{\"ok\":false}" },
+        { getLine ("/api/cmd" + kRight + "&a=act%00x&id=p1"), 404, "application/json", "{\"ok\":false}" },
     };
     for (const auto& c : cases)
     {
@@ -114,6 +122,44 @@ TEST_F (ServerTest, RoutesAnswerWithTheirStatusTypeAndBody)
         EXPECT_EQ (reply.header ("Content-Type"), c.type) << c.request;
         EXPECT_EQ (reply.body, c.body) << c.request;
     }
+}
+
+TEST_F (ServerTest, OnlyAddressHostsAreServedAndOnlyThisOriginMayChangeAnything)
+{
+    const auto here = "127.0.0.1:" + std::to_string (port);
+    const auto save = [&] (const std::string& headers)
+    {
+        return browserRequest ("POST /api/save" + kRight, here, headers + "Content-Length: 2\r\n") + "{}";
+    };
+    const struct
+    {
+        const char* what;
+        std::string request;
+        int status;
+        const char* body;
+    } cases[] = {
+        { "the page by address", browserRequest ("GET /", here), 200, "<p>page</p>" },
+        { "the page as localhost", browserRequest ("GET /", "localhost:" + std::to_string (port)), 200, "<p>page</p>" },
+        { "a rebound name", browserRequest ("GET /", "evil.example:" + std::to_string (port)), 403, "Wrong host" },
+        { "a rebound name with the key", browserRequest ("GET /api/state" + kRight, "evil.example"), 403, "Wrong host" },
+        { "no Host at all, as from a tool", getLine ("/api/state" + kRight, "HTTP/1.0"), 200, "{\"v\":{}}" },
+        { "a set from this origin", browserRequest ("GET /api/set" + kRight + "&id=p1&v=1", here, "Origin: http://" + here + "\r\n"), 200, "{\"ok\":true}" },
+        { "a set from a foreign origin", browserRequest ("GET /api/set" + kRight + "&id=p1&v=1", here, "Origin: http://evil.example\r\n"), 403, "Wrong origin" },
+        { "a command from an opaque origin", browserRequest ("GET /api/cmd" + kRight + "&a=reset", here, "Origin: null\r\n"), 403, "Wrong origin" },
+        { "a save from a foreign origin", save ("Origin: http://evil.example\r\n"), 403, "Wrong origin" },
+        { "a save from this origin", save ("Origin: http://" + here + "\r\n"), 200, "{\"ok\":true}" },
+        { "a save without Origin, as from a tool", save (""), 200, "{\"ok\":true}" },
+        { "a read from a foreign origin learns nothing it could not fetch", browserRequest ("GET /api/layout" + kRight, here, "Origin: http://evil.example\r\n"), 200, "{\"lv\":2}" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto reply = roundTrip (port, c.request);
+        EXPECT_EQ (reply.status, c.status) << c.what;
+        EXPECT_EQ (reply.body, c.body) << c.what;
+    }
+    ASSERT_TRUE (pumpUntilPosted (3));
+    pumpFor (200);
+    EXPECT_EQ (posted.size(), 3u) << "only the set and the two saves from this origin or none";
 }
 
 TEST_F (ServerTest, EveryAnswerHasExactlyTheSixHeadLinesAndCloses)
