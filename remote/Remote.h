@@ -151,6 +151,8 @@ public:
     std::shared_ptr<std::atomic<bool>> alive;
 
 private:
+    bool switchOn();
+    bool switchOff();
     void timerCallback() override;
 
     JUCE_DECLARE_NON_COPYABLE (Remote)

@@ -31,23 +31,11 @@ juce::uint32 gestureStamp()
 
 bool Remote::setEnabled (bool on)
 {
-    if (! on)
-    {
-        if (isRunning())
-            server->stop();
-        stopTimer();
-        for (auto& control : controls)
-            if (control.gestureMs != 0)
-            {
-                control.parameter->endChangeGesture();
-                control.gestureMs = 0;
-            }
-        changeSettings ([] (juce::PropertiesFile& file) { file.setValue ("enabled", false); });
-        if (onChange)
-            onChange();
-        return true;
-    }
+    return on ? switchOn() : switchOff();
+}
 
+bool Remote::switchOn()
+{
     if (isRunning())
         return true;
 
@@ -91,6 +79,23 @@ bool Remote::setEnabled (bool on)
     if (onChange)
         onChange();
     return listening;
+}
+
+bool Remote::switchOff()
+{
+    if (isRunning())
+        server->stop();
+    stopTimer();
+    for (auto& control : controls)
+        if (control.gestureMs != 0)
+        {
+            control.parameter->endChangeGesture();
+            control.gestureMs = 0;
+        }
+    changeSettings ([] (juce::PropertiesFile& file) { file.setValue ("enabled", false); });
+    if (onChange)
+        onChange();
+    return true;
 }
 
 bool Remote::isRunning() const
