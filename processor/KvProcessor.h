@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "ParamFace.h"
 #include "Remote.h"
 #include "kova_engine.h"
 
@@ -101,6 +102,9 @@ private:
 
 public:
     std::vector<juce::RangedAudioParameter*> params;
+
+    /** The parameters as the panel, the LCD and the phone bind to them. */
+    ParamFace paramFace { *this };
 
 private:
     std::vector<std::atomic<float>*> rawValues;

@@ -1,7 +1,6 @@
 #include "Button.h"
 
 #include "Fonts.h"
-#include "Panel.h"
 #include "art/Pieces.h"
 
 namespace kv_ui
@@ -23,8 +22,8 @@ struct Draw
 };
 } // namespace
 
-Button::Button (Panel& owner, juce::String buttonName, std::function<void()> actionToRun)
-    : action (std::move (actionToRun)), name (std::move (buttonName)), panel (&owner)
+Button::Button (juce::String buttonName, std::function<void()> actionToRun, std::function<void (int)> hostMenuToUse)
+    : action (std::move (actionToRun)), name (std::move (buttonName)), hostMenu (std::move (hostMenuToUse))
 {
 }
 
@@ -33,7 +32,7 @@ void Button::mouseDown (const juce::MouseEvent& e)
     if (e.mods.isRightButtonDown())
     {
         if (param)
-            panel->showHostMenu (param());
+            hostMenu (param());
         return;
     }
     pressed = true;

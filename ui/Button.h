@@ -7,15 +7,14 @@
 namespace kv_ui
 {
 
-class Panel;
-
 // A drawn push button, with an optional LED 12 units above its cap. Its
 // action runs on the press; a right-button press offers the host's menu of
 // its parameter instead, when it has one.
 class Button : public juce::Component
 {
 public:
-    Button (Panel& panel, juce::String name, std::function<void()> action);
+    // hostMenu shows the host's menu of a parameter.
+    Button (juce::String name, std::function<void()> action, std::function<void (int)> hostMenu);
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
@@ -37,7 +36,7 @@ public:
     juce::String caption;
     bool pressed = false;
     float lastLed = -1.0f; // LED level drawn by the last paint
-    Panel* panel;
+    std::function<void (int)> hostMenu;
 
 private:
     juce::uint32 seed() const;

@@ -1,13 +1,12 @@
 #include "Control.h"
 
-#include "KvProcessor.h"
-#include "Panel.h"
+#include "kova_engine.h"
 
 namespace kv_ui
 {
 
-Control::Control (Panel& owner, std::function<int()> bindingToUse, juce::String controlName, float wheelStep)
-    : name (std::move (controlName)), binding (std::move (bindingToUse)), panel (&owner), wheelPerUnit (wheelStep)
+Control::Control (ControlLinks linksToUse, std::function<int()> bindingToUse, juce::String controlName, float wheelStep)
+    : name (std::move (controlName)), binding (std::move (bindingToUse)), links (std::move (linksToUse)), wheelPerUnit (wheelStep)
 {
 }
 
@@ -18,25 +17,23 @@ Control::~Control()
         end (held);
 }
 
-float Control::value() const { return panel->proc.value (binding()); }
+float Control::value() const { return links.params.value (binding()); }
 
 void Control::setValue (int p, float v)
 {
-    panel->proc.setValue (p, v);
-    panel->touch (p);
+    links.params.set (p, v);
+    links.touched (p);
 }
 
 void Control::begin (int p)
 {
-    if (juce::isPositiveAndBelow (p, (int) panel->proc.params.size()))
-        panel->proc.params[(size_t) p]->beginChangeGesture();
-    panel->touch (p);
+    links.params.beginGesture (p);
+    links.touched (p);
 }
 
 void Control::end (int p)
 {
-    if (juce::isPositiveAndBelow (p, (int) panel->proc.params.size()))
-        panel->proc.params[(size_t) p]->endChangeGesture();
+    links.params.endGesture (p);
 }
 
 bool Control::isChoice (int p)
@@ -58,7 +55,7 @@ bool Control::pressLeft (const juce::MouseEvent& e)
     rightClick = e.mods.isRightButtonDown();
     if (rightClick)
     {
-        panel->showHostMenu (binding());
+        links.hostMenu (binding());
         return false;
     }
     if (held >= 0) // a press whose release never came
@@ -87,11 +84,10 @@ void Control::mouseDoubleClick (const juce::MouseEvent& e)
     const int p = binding();
     if (e.mods.isRightButtonDown())
         return;
-    if (! juce::isPositiveAndBelow (p, (int) panel->proc.params.size()))
+    if (links.params.hostParameter (p) == nullptr)
         return;
-    auto* parameter = panel->proc.params[(size_t) p];
     begin (p);
-    parameter->setValueNotifyingHost (parameter->getDefaultValue());
+    links.params.setDefault (p);
     end (p);
 }
 
@@ -99,7 +95,7 @@ void Control::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDet
 {
     const int p = binding();
     begin (p);
-    const float v = panel->proc.value (p);
+    const float v = links.params.value (p);
     if (! isChoice (p))
         setValue (p, v + wheelPerUnit * wheel.deltaY);
     else if (wheel.deltaY != 0.0f)

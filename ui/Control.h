@@ -2,12 +2,21 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ParamFace.h"
+
 #include <functional>
 
 namespace kv_ui
 {
 
-class Panel;
+// What a knob or fader reaches beyond itself: the parameters, and the panel's
+// answers to a touch and to a right-button press.
+struct ControlLinks
+{
+    ParamFace& params;
+    std::function<void (int)> touched;    // parameter p changed from the panel
+    std::function<void (int)> hostMenu;   // the host's menu of parameter p
+};
 
 // What knobs and faders share: a binding to one parameter, the host gesture
 // of a press, and the state the panel's poll compares against.
@@ -15,7 +24,7 @@ class Control : public juce::Component
 {
 public:
     // wheelPerUnit: the change of a continuous value per unit of wheel motion.
-    Control (Panel& panel, std::function<int()> binding, juce::String name, float wheelPerUnit);
+    Control (ControlLinks links, std::function<int()> binding, juce::String name, float wheelPerUnit);
 
     ~Control() override;
 
@@ -41,7 +50,7 @@ public:
     juce::String name;
     std::function<int()> binding;
     bool rightClick = false;
-    Panel* panel;
+    ControlLinks links;
     float last = -100.0f; // value seen by the poll's last repaint decision
     int lastIndex = -1;   // parameter seen by that decision
 

@@ -1,13 +1,14 @@
 #include "Dial.h"
 
-#include "Panel.h"
-
 #include <cmath>
 
 namespace kv_ui
 {
 
-Dial::Dial (Panel& owner, float capDiameter) : size (capDiameter), panel (&owner) {}
+Dial::Dial (std::function<void (int, float)> valueStepToUse, float capDiameter)
+    : size (capDiameter), valueStep (std::move (valueStepToUse))
+{
+}
 
 void Dial::mouseDown (const juce::MouseEvent& e)
 {
@@ -35,7 +36,7 @@ void Dial::mouseDrag (const juce::MouseEvent& e)
     angle += delta;
     accum += delta;
     // Every drag event reaches the panel, so continuous values follow the fine amount.
-    panel->valueStep (takeSteps(), delta / (e.mods.isShiftDown() ? shiftFineDivisor : fineDivisor));
+    valueStep (takeSteps(), delta / (e.mods.isShiftDown() ? shiftFineDivisor : fineDivisor));
     repaint();
 }
 
@@ -59,7 +60,7 @@ void Dial::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetail
 {
     const int s = wheel.deltaY > 0.0f ? 1 : (wheel.deltaY < 0.0f ? -1 : 0);
     angle += radiansPerStep * (float) s;
-    panel->valueStep (s, wheelFine * wheel.deltaY);
+    valueStep (s, wheelFine * wheel.deltaY);
     repaint();
 }
 

@@ -2,10 +2,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 namespace kv_ui
 {
-
-class Panel;
 
 // The large VALUE dial: turning it steps whatever the LCD has selected, one
 // step per 0.16 radian. Its cap is part of the face; it draws the finger
@@ -13,7 +13,8 @@ class Panel;
 class Dial : public juce::Component
 {
 public:
-    Dial (Panel& panel, float capDiameter);
+    // valueStep takes whole steps and a fine amount, as the panel's own does.
+    Dial (std::function<void (int, float)> valueStep, float capDiameter);
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -29,7 +30,7 @@ public:
 
     float size;
     float angle = 0.0f; // accumulated rotation: where the dimple stands
-    Panel* panel;
+    std::function<void (int, float)> valueStep;
     float accum = 0.0f; // rotation not yet turned into whole steps
     juce::Point<float> lastPos;
 

@@ -1,22 +1,21 @@
 #include "Knob.h"
 
-#include "KvProcessor.h"
-#include "Panel.h"
+#include "kova_engine.h"
 
 #include <cmath>
 
 namespace kv_ui
 {
 
-Knob::Knob (Panel& owner, std::function<int()> bindingToUse, juce::String controlName, float capDiameter)
-    : Control (owner, std::move (bindingToUse), std::move (controlName), 0.05f), size (capDiameter)
+Knob::Knob (ControlLinks linksToUse, std::function<int()> bindingToUse, juce::String controlName, float capDiameter)
+    : Control (std::move (linksToUse), std::move (bindingToUse), std::move (controlName), 0.05f), size (capDiameter)
 {
 }
 
 void Knob::mouseDown (const juce::MouseEvent& e)
 {
     if (pressLeft (e))
-        start = panel->proc.value (held);
+        start = links.params.value (held);
 }
 
 void Knob::mouseDrag (const juce::MouseEvent& e)
@@ -39,7 +38,7 @@ void Knob::paint (juce::Graphics& g)
     const auto centre = getLocalBounds().toFloat().getCentre();
     const float r = size / 2.0f;
     const int p = binding();
-    const float n = position (p, panel->proc.value (p));
+    const float n = position (p, links.params.value (p));
     const float a = n * juce::MathConstants<float>::pi * 1.5f - juce::MathConstants<float>::pi * 0.75f;
     const juce::Point<float> direction (std::sin (a), -std::cos (a));
     const auto inner = centre + direction * (0.25f * r);

@@ -11,7 +11,7 @@ namespace kv_ui
 class Knob : public Control
 {
 public:
-    Knob (Panel& panel, std::function<int()> binding, juce::String name, float capDiameter);
+    Knob (ControlLinks links, std::function<int()> binding, juce::String name, float capDiameter);
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;

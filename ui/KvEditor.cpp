@@ -139,8 +139,7 @@ vrex::Found KvEditor::find (juce::Component& component) const
     if (auto* control = dynamic_cast<kv_ui::Control*> (&component))
     {
         const int p = control->binding();
-        if (juce::isPositiveAndBelow (p, (int) proc.params.size()))
-            found.parameter = proc.params[(size_t) p];
+        found.parameter = proc.paramFace.hostParameter (p);
         name = control->name;
     }
     else if (auto* button = dynamic_cast<kv_ui::Button*> (&component))

@@ -7,7 +7,6 @@
 #include "KvProcessor.h"
 #include "Panel.h"
 #include "PatchNumber.h"
-#include "ValueText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,7 @@ int nearest (float v)
 class Screen
 {
 public:
-    Screen (Lcd& display, Panel& owner) : lcd (display), panel (owner), proc (owner.proc) {}
+    Screen (Lcd& display, Panel& owner) : lcd (display), panel (owner), proc (owner.proc), params (owner.paramFace) {}
 
     void message()
     {
@@ -49,8 +48,8 @@ public:
         titleBar();
         lcd.text (2, 1, parameterName (p).toUpperCase(), true, 1);
         const auto* info = kv_param (p);
-        const float v = info != nullptr ? proc.value (p) : 0.0f;
-        lcd.text (2, 16, valueText (p, v).toUpperCase().substring (0, 20), false, 2);
+        const float v = params.value (p);
+        lcd.text (2, 16, params.text (p).toUpperCase().substring (0, 20), false, 2);
         if (info == nullptr)
             return;
         if (info->kind == KV_CHOICE)
@@ -109,12 +108,12 @@ public:
         for (int i = 0; i < (int) std::size (LCD_FX_P); ++i)
         {
             const int x0 = 18 * i;
-            const bool on = proc.value (LCD_FX_P[i].param) > 0.5f;
+            const bool on = params.value (LCD_FX_P[i].param) > 0.5f;
             if (on)
                 lcd.fill (x0, 56, 15, 8, 1);
             lcd.text (x0 + 2, 56, LCD_FX_P[i].tag, on, 1);
         }
-        rightText (57, "OCT " + valueText (KV_P_OCTAVE, proc.value (KV_P_OCTAVE)), false);
+        rightText (57, "OCT " + params.text (KV_P_OCTAVE), false);
     }
 
 private:
@@ -140,8 +139,8 @@ private:
             return "?";
         if (p < KV_FIRST_COMMON)
             return juce::String::charToString ((juce::juce_wchar) ('A' + p / KV_NTONE_PARAMS)) + " "
-                 + kv_param_name (p);
-        return kv_param_name (p);
+                 + ParamFace::name (p);
+        return ParamFace::name (p);
     }
 
     void valueBar (int p, float v, bool bipolar)
@@ -177,10 +176,10 @@ private:
     {
         if (highlighted)
             lcd.fill (0, y - 2, Lcd::DW, 12, 1);
-        lcd.text (3, y, juce::String (kv_param_name (q)).substring (0, 21), highlighted, 1);
+        lcd.text (3, y, ParamFace::name (q).substring (0, 21), highlighted, 1);
 
-        const float v = juce::isPositiveAndBelow (q, (int) KV_NPARAMS) ? proc.value (q) : 0.0f;
-        const auto text = valueText (q, v).toUpperCase();
+        const float v = params.value (q);
+        const auto text = params.text (q).toUpperCase();
         lcd.text (237 - 6 * text.length(), y, text, highlighted, 1);
 
         const auto* info = kv_param (q);
@@ -194,11 +193,11 @@ private:
     void toneBox (int t)
     {
         const int x0 = 60 * t;
-        const bool on = proc.value (kv_tone_param_number (t, KV_TP_TONE_SW)) > 0.5f;
+        const bool on = params.value (kv_tone_param_number (t, KV_TP_TONE_SW)) > 0.5f;
         juce::String label = juce::String::charToString ((juce::juce_wchar) ('A' + t)) + " ";
         if (on)
         {
-            const int wave = juce::jlimit (0, KV_NWAVE - 1, nearest (proc.value (kv_tone_param_number (t, KV_TP_WAVEFORM))));
+            const int wave = juce::jlimit (0, KV_NWAVE - 1, nearest (params.value (kv_tone_param_number (t, KV_TP_WAVEFORM))));
             label << juce::String (KV_WAVES[wave].name).toUpperCase().removeCharacters (" .").substring (0, 7);
             lcd.fill (x0, 34, 59, 10, 1);
         }
@@ -223,12 +222,13 @@ private:
 
     juce::String structureType (int p)
     {
-        return juce::String (juce::jlimit (0, 5, nearest (proc.value (p))) + 1);
+        return juce::String (juce::jlimit (0, 5, nearest (params.value (p))) + 1);
     }
 
     Lcd& lcd;
     Panel& panel;
     KvProcessor& proc;
+    ParamFace& params;
 };
 } // namespace
 

@@ -4,8 +4,8 @@
 // row takes the cursor and is dragged up and down to change its value.
 #include "Lcd.h"
 
-#include "KvProcessor.h"
 #include "Panel.h"
+#include "kova_engine.h"
 
 #include <cmath>
 
@@ -18,11 +18,6 @@ constexpr float dragUnitsPerStep = 10.0f;     // choices and switches
 constexpr float dragUnitsPerRange = 200.0f;   // continuous parameters
 constexpr float fineDragUnitsPerRange = 800.0f;
 constexpr float wheelAmount = 0.03f;
-
-juce::RangedAudioParameter* hostParameter (KvProcessor& proc, int p)
-{
-    return juce::isPositiveAndBelow (p, (int) proc.params.size()) ? proc.params[(size_t) p] : nullptr;
-}
 } // namespace
 
 juce::Point<int> Lcd::dotAt (juce::Point<float> position) const
@@ -37,7 +32,7 @@ juce::Point<int> Lcd::dotAt (juce::Point<float> position) const
 
 void Lcd::setParam (int p, float v)
 {
-    panel.setWithGesture (p, v);
+    panel.paramFace.setInGesture (p, v);
     panel.touch (p);
     repaint();
 }
@@ -68,7 +63,7 @@ void Lcd::touchPlayScreen (juce::Point<int> dot, bool right, bool shift)
         if (right)
             panel.showHostMenu (toneSwitch);
         else if (t == panel.tone())
-            setParam (toneSwitch, panel.proc.value (toneSwitch) > 0.5f ? 0.0f : 1.0f);
+            setParam (toneSwitch, panel.paramFace.value (toneSwitch) > 0.5f ? 0.0f : 1.0f);
         else
             setParam (KV_P_EDIT_TONE, (float) t);
         return;
@@ -90,7 +85,7 @@ void Lcd::stepParam (int p, bool right, bool shift)
 {
     if (right)
         return panel.showHostMenu (p);
-    const float v = panel.proc.value (p);
+    const float v = panel.paramFace.value (p);
     if (kv_param (p)->kind == KV_SWITCH)
         return setParam (p, v > 0.5f ? 0.0f : 1.0f);
     const int max = (int) kv_param_max (p);
@@ -121,8 +116,7 @@ void Lcd::touchEditPage (const juce::MouseEvent& e, juce::Point<int> dot, bool r
         return;
     const auto& item = items[(size_t) r];
     const int q = item.tone ? kv_tone_param_number (panel.tone(), item.param) : item.param;
-    auto* parameter = hostParameter (panel.proc, q);
-    if (item.param < 0 || parameter == nullptr)
+    if (item.param < 0 || panel.paramFace.hostParameter (q) == nullptr)
         return;
 
     panel.cursor[panel.mode] = r;
@@ -134,8 +128,8 @@ void Lcd::touchEditPage (const juce::MouseEvent& e, juce::Point<int> dot, bool r
     dragRow = r;
     dragParam = q;
     dragY = e.position.y;
-    dragStart = panel.proc.value (q);
-    parameter->beginChangeGesture();
+    dragStart = panel.paramFace.value (q);
+    panel.paramFace.beginGesture (q);
     repaint();
 }
 
@@ -147,7 +141,7 @@ void Lcd::mouseDrag (const juce::MouseEvent& e)
     const bool stepped = kv_param (dragParam)->kind >= KV_CHOICE;
     const float v = stepped ? dragStart + (float) std::lroundf (rise / dragUnitsPerStep)
                             : dragStart + rise / (e.mods.isShiftDown() ? fineDragUnitsPerRange : dragUnitsPerRange);
-    panel.proc.setValue (dragParam, v);
+    panel.paramFace.set (dragParam, v);
 }
 
 void Lcd::mouseUp (const juce::MouseEvent&)
@@ -157,8 +151,7 @@ void Lcd::mouseUp (const juce::MouseEvent&)
 
 void Lcd::endDrag()
 {
-    if (auto* parameter = hostParameter (panel.proc, dragParam))
-        parameter->endChangeGesture();
+    panel.paramFace.endGesture (dragParam);
     dragRow = dragParam = -1;
 }
 

@@ -14,7 +14,7 @@
 namespace kv_ui
 {
 
-Panel::Panel (KvProcessor& processor) : proc (processor)
+Panel::Panel (KvProcessor& processor) : proc (processor), paramFace (processor.paramFace)
 {
     setSize (designW, designH);
     build();
@@ -38,12 +38,12 @@ std::function<int()> Panel::fixedParam (int p)
 
 std::function<int()> Panel::toneParam (int k) const
 {
-    return [this, k] { return kv_tone_param_number (tone(), k); };
+    return [this, k] { return paramFace.editedToneParam (k); };
 }
 
 int Panel::tone() const
 {
-    return (int) juce::jlimit (0L, 3L, std::lroundf (proc.value (KV_P_EDIT_TONE)));
+    return paramFace.editedTone();
 }
 
 void Panel::touch (int p)
@@ -58,7 +58,8 @@ void Panel::touch (int p)
 
 void Panel::showHostMenu (int p)
 {
-    if (p < 0 || p >= (int) proc.params.size())
+    auto* parameter = paramFace.hostParameter (p);
+    if (parameter == nullptr)
         return;
     auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>();
     if (editor == nullptr)
@@ -66,7 +67,7 @@ void Panel::showHostMenu (int p)
     auto* context = editor->getHostContext();
     if (context == nullptr)
         return;
-    if (auto menu = context->getContextMenuForParameter (proc.params[(size_t) p]))
+    if (auto menu = context->getContextMenuForParameter (parameter))
         menu->showNativeMenu (editor->getMouseXYRelative());
 }
 
@@ -87,7 +88,7 @@ int Panel::poll()
     for (auto* c : controls)
     {
         const int p = c->binding();
-        const float v = proc.value (p);
+        const float v = paramFace.value (p);
         if (v == c->last && p == c->lastIndex)
             continue;
         c->last = v;
@@ -129,21 +130,16 @@ void Panel::repaintLcd()
     lcd.repaint();
 }
 
-void Panel::setWithGesture (int p, float v)
+ControlLinks Panel::controlLinks()
 {
-    if (! juce::isPositiveAndBelow (p, (int) proc.params.size()))
-        return;
-    auto* parameter = proc.params[(size_t) p];
-    parameter->beginChangeGesture();
-    proc.setValue (p, v);
-    parameter->endChangeGesture();
+    return { paramFace, [this] (int p) { touch (p); }, [this] (int p) { showHostMenu (p); } };
 }
 
 // ---- builders: every position in design units, the centre of the control
 
 Knob* Panel::knob (std::function<int()> binding, const juce::String& name, float x, float y, float d)
 {
-    auto k = std::make_unique<Knob> (*this, std::move (binding), name, d);
+    auto k = std::make_unique<Knob> (controlLinks(), std::move (binding), name, d);
     auto* raw = k.get();
     const float side = d + 16.0f;
     raw->setBounds ((int) std::lroundf (x - side / 2.0f), (int) std::lroundf (y - side / 2.0f), (int) side, (int) side);
@@ -156,7 +152,7 @@ Knob* Panel::knob (std::function<int()> binding, const juce::String& name, float
 
 Slider* Panel::slider (std::function<int()> binding, const juce::String& name, float x, float top)
 {
-    auto s = std::make_unique<Slider> (*this, std::move (binding), name);
+    auto s = std::make_unique<Slider> (controlLinks(), std::move (binding), name);
     auto* raw = s.get();
     raw->setBounds ((int) x - 30, (int) top, 60, 252);
     addAndMakeVisible (raw);
@@ -169,7 +165,7 @@ Slider* Panel::slider (std::function<int()> binding, const juce::String& name, f
 
 Button* Panel::button (const juce::String& name, float x, float y, float w, float h, std::function<void()> action)
 {
-    auto b = std::make_unique<Button> (*this, name, std::move (action));
+    auto b = std::make_unique<Button> (name, std::move (action), [this] (int p) { showHostMenu (p); });
     auto* raw = b.get();
     raw->setBounds ((int) (x - w / 2.0f - 4.0f), (int) (y - h / 2.0f - 4.0f), (int) w + 8, (int) h + 8);
     addAndMakeVisible (raw);
@@ -201,35 +197,6 @@ void Panel::addLed (std::function<float()> level, float x, float y)
     lamp->setBounds ((int) (x - 12.0f), (int) (y - 12.0f), 24, 24);
     addAndMakeVisible (lamp.get());
     owned.push_back (std::move (lamp));
-}
-
-// ---- actions and LED rules
-
-std::function<void()> Panel::toggleParam (std::function<int()> p)
-{
-    return [this, p] {
-        const int q = p();
-        setWithGesture (q, proc.value (q) > 0.5f ? 0.0f : 1.0f);
-        touch (q);
-    };
-}
-
-std::function<float()> Panel::paramOn (std::function<int()> p)
-{
-    return [this, p] { return proc.value (p()) > 0.5f ? 1.0f : 0.0f; };
-}
-
-// The edit-tone buttons change EDIT TONE without a host gesture.
-std::function<void()> Panel::setEditTone (int t, bool fromSelect)
-{
-    return [this, t, fromSelect] {
-        proc.setValue (KV_P_EDIT_TONE, (float) t);
-        if (fromSelect)
-        {
-            lastParam = -1;
-            repaintLcd();
-        }
-    };
 }
 
 } // namespace kv_ui

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "Control.h"
 #include "Lcd.h"
 #include "Page.h"
 
@@ -12,13 +13,14 @@
 #include <vector>
 
 class KvProcessor;
+class ParamFace;
 
 namespace kv_ui
 {
 
 class Button;
-class Control;
 class Dial;
+struct FaderGroup;
 class Knob;
 class Slider;
 
@@ -98,9 +100,6 @@ public:
     static std::vector<Page> pages (Mode m);
     const Page& currentPage() const;
 
-    // Sets parameter p inside a host change gesture of its own.
-    void setWithGesture (int p, float v);
-
     // LCD navigation, called by the buttons, the dial and the LCD.
     void setMode (int m);
     int cursorParam() const;
@@ -137,6 +136,7 @@ public:
     std::function<void()> onPoll;        // runs first in every poll; set by the editor
 
     KvProcessor& proc;
+    ParamFace& paramFace;
     Mode mode = PLAY;
     int page[4] = {};
     int cursor[4] = {};
@@ -169,7 +169,16 @@ private:
     juce::VBlankAttachment displayRefresh;
     double lastPollMs = 0.0;
 
+    // The layout in z-order: the rack, the palette's tone column, its upper
+    // and lower rows (PanelLayout.cpp).
     void build();
+    void buildRack();
+    void buildToneColumn();
+    void buildUpperRow();
+    void buildLowerRow();
+    void addGroup (const FaderGroup& group, float top, float headerY);
+    void addFaders (const FaderGroup& group, float top);
+    void addLfoGroup (const FaderGroup& group, int waveRow, float start, const char* waveName);
     Knob* knob (std::function<int()> binding, const juce::String& name, float x, float y, float d);
     Slider* slider (std::function<int()> binding, const juce::String& name, float x, float top);
     Button* button (const juce::String& name, float x, float y, float w, float h, std::function<void()> action);
@@ -177,11 +186,23 @@ private:
     void addSection (const char* title, juce::Colour colour, float x0, float x1, float y);
     void attachLed (Button* b, std::function<float()> level);
     void addLed (std::function<float()> level, float x, float y);
+    ControlLinks controlLinks();
 
-    // The actions and LED rules the layout wires up.
+    // The actions and LED rules the layout wires up (PanelRules.cpp). An
+    // LED level is 1 for lit and 0 for dark.
+    static float lit (bool on);
     std::function<void()> toggleParam (std::function<int()> p);
     std::function<float()> paramOn (std::function<int()> p);
     std::function<void()> setEditTone (int t, bool fromSelect);
+    std::function<void()> setToneChoice (int row, int step);
+    std::function<float()> toneChoiceIs (int row, int step);
+    std::function<void()> stepLfoWave (int row);
+    std::function<float()> modeIs (int m);
+    std::function<float()> editedToneIs (int t);
+    std::function<float()> nameEntryBlink();
+
+    // The steps of an LFO's waveform: TRI, SIN, SAW, SQU, TRP, S&H, RND, CHS.
+    static constexpr int lfoWaveCount = 8;
 
     void repaintLcd();
     void showMessage (const juce::String& text);

@@ -36,8 +36,8 @@ void Panel::valueStep (int steps, float fine)
         const bool choice = kv_param (p)->kind >= KV_CHOICE;
         if (choice && steps == 0)
             return;
-        const float v = proc.value (p);
-        setWithGesture (p, choice ? v + (float) steps : v + (fine == 0.0f ? (float) steps * 0.01f : fine));
+        const float v = paramFace.value (p);
+        paramFace.setInGesture (p, choice ? v + (float) steps : v + (fine == 0.0f ? (float) steps * 0.01f : fine));
         repaintLcd();
         return;
     }

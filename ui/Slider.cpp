@@ -1,16 +1,15 @@
 #include "Slider.h"
 
-#include "KvProcessor.h"
-#include "Panel.h"
 #include "art/Caps.h"
+#include "kova_engine.h"
 
 #include <cmath>
 
 namespace kv_ui
 {
 
-Slider::Slider (Panel& owner, std::function<int()> bindingToUse, juce::String controlName)
-    : Control (owner, std::move (bindingToUse), std::move (controlName), 0.04f),
+Slider::Slider (ControlLinks linksToUse, std::function<int()> bindingToUse, juce::String controlName)
+    : Control (std::move (linksToUse), std::move (bindingToUse), std::move (controlName), 0.04f),
       seed ((juce::uint32) name.hashCode() * 0x9E3779B1u)
 {
 }
@@ -18,7 +17,7 @@ Slider::Slider (Panel& owner, std::function<int()> bindingToUse, juce::String co
 void Slider::mouseDown (const juce::MouseEvent& e)
 {
     if (pressLeft (e))
-        start = position (held, panel->proc.value (held));
+        start = position (held, links.params.value (held));
 }
 
 void Slider::mouseDrag (const juce::MouseEvent& e)
@@ -36,7 +35,7 @@ void Slider::mouseDrag (const juce::MouseEvent& e)
 void Slider::paint (juce::Graphics& g)
 {
     const int p = binding();
-    const float y = capY (position (p, panel->proc.value (p)));
+    const float y = capY (position (p, links.params.value (p)));
     const float w = (float) getWidth();
     // Lit as if it stood mid-travel, so the cached image serves every position.
     const auto image = kv_art::cap (seed + 13u * (juce::uint32) getX(), pixelScale (g),

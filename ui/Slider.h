@@ -11,7 +11,7 @@ namespace kv_ui
 class Slider : public Control
 {
 public:
-    Slider (Panel& panel, std::function<int()> binding, juce::String name);
+    Slider (ControlLinks links, std::function<int()> binding, juce::String name);
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;

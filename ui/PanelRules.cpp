@@ -1,0 +1,88 @@
+// What the panel's buttons do and what their LEDs and lamps show: each rule a
+// function the layout hands to the control it builds.
+#include "Panel.h"
+
+#include "KvProcessor.h"
+
+#include <cmath>
+
+namespace kv_ui
+{
+
+float Panel::lit (bool on)
+{
+    return on ? 1.0f : 0.0f;
+}
+
+std::function<void()> Panel::toggleParam (std::function<int()> p)
+{
+    return [this, p] {
+        const int q = p();
+        paramFace.setInGesture (q, paramFace.value (q) > 0.5f ? 0.0f : 1.0f);
+        touch (q);
+    };
+}
+
+std::function<float()> Panel::paramOn (std::function<int()> p)
+{
+    return [this, p] { return lit (paramFace.value (p()) > 0.5f); };
+}
+
+// The edit-tone buttons change EDIT TONE without a host gesture.
+std::function<void()> Panel::setEditTone (int t, bool fromSelect)
+{
+    return [this, t, fromSelect] {
+        paramFace.set (KV_P_EDIT_TONE, (float) t);
+        if (fromSelect)
+        {
+            lastParam = -1;
+            repaintLcd();
+        }
+    };
+}
+
+// Sets a choice of the edited tone to one step: the filter type buttons.
+std::function<void()> Panel::setToneChoice (int row, int step)
+{
+    return [this, row, step] {
+        const int p = toneParam (row)();
+        paramFace.setInGesture (p, (float) step);
+        touch (p);
+    };
+}
+
+std::function<float()> Panel::toneChoiceIs (int row, int step)
+{
+    return [this, row, step] { return lit (std::lroundf (paramFace.value (toneParam (row)())) == step); };
+}
+
+// The WAVE button: the edited tone's LFO waveform one step on, CHS back to TRI.
+std::function<void()> Panel::stepLfoWave (int row)
+{
+    return [this, row] {
+        const int p = toneParam (row)();
+        paramFace.setInGesture (p, (float) ((std::lroundf (paramFace.value (p)) + 1) % lfoWaveCount));
+        touch (p);
+    };
+}
+
+std::function<float()> Panel::modeIs (int m)
+{
+    return [this, m] { return lit (mode == m); };
+}
+
+std::function<float()> Panel::editedToneIs (int t)
+{
+    return [this, t] { return lit (tone() == t); };
+}
+
+// WRITE blinks four times a second while its name entry is open.
+std::function<float()> Panel::nameEntryBlink()
+{
+    return [this] {
+        return lit (nameEditor != nullptr && nameEditor->isVisible()
+                    && std::fmod (juce::Time::getMillisecondCounter() * 0.004, 1.0) < 0.5);
+    };
+}
+
+} // namespace kv_ui
