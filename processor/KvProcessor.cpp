@@ -1,6 +1,5 @@
 #include "KvProcessor.h"
 
-#include "KvEditor.h"
 #include "ValueText.h"
 
 #include <cmath>
@@ -113,19 +112,9 @@ bool KvProcessor::producesMidi() const { return false; }
 bool KvProcessor::isMidiEffect() const { return false; }
 bool KvProcessor::hasEditor() const { return true; }
 
-juce::AudioProcessorEditor* KvProcessor::createEditor()
-{
-    return new KvEditor (*this);
-}
-
 bool KvProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto out = layouts.outputBuses.isEmpty() ? juce::AudioChannelSet()
                                                    : layouts.getMainOutputChannelSet();
     return out == juce::AudioChannelSet::stereo() || out == juce::AudioChannelSet::mono();
-}
-
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new KvProcessor();
 }

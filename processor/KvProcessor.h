@@ -38,6 +38,8 @@ public:
     bool acceptsMidi() const override;
     bool producesMidi() const override;
     bool isMidiEffect() const override;
+    /** The panel. Made where the plug-in is put together, above both the
+        processor and the panel, so that this layer never includes the panel. */
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override;
     int getNumPrograms() override;
