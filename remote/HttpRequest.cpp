@@ -112,8 +112,12 @@ bool isIpv4 (std::string_view text)
 
 bool isIpv6 (std::string_view text)
 {
+    // Only the address's own characters: the text is handed on as a C string,
+    // so a NUL would end it early and let trailing junk through.
     in6_addr address;
-    return text.size() < INET6_ADDRSTRLEN && ::inet_pton (AF_INET6, std::string (text).c_str(), &address) == 1;
+    return text.size() < INET6_ADDRSTRLEN
+        && text.find_first_not_of ("0123456789abcdefABCDEF:.") == std::string_view::npos
+        && ::inet_pton (AF_INET6, std::string (text).c_str(), &address) == 1;
 }
 
 // Splits "a=1&b=2" into decoded pairs; false when a key or value is not UTF-8.

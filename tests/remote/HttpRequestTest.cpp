@@ -161,6 +161,9 @@ TEST (HttpRequest, OnlyAddressesAndLocalhostAreHostsOfThisServer)
     };
     for (const auto& [host, ok] : cases)
         EXPECT_EQ (vrex::remote::isAddressHost (host), ok) << host;
+
+    using namespace std::string_view_literals;
+    EXPECT_FALSE (vrex::remote::isAddressHost ("[80::1\0junk]:48300"sv)) << "a NUL inside the brackets";
 }
 
 TEST (HttpRequest, AnOriginIsThisServersOnlyWithPlainHttpAndTheSameHost)
