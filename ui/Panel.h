@@ -22,6 +22,7 @@ class Button;
 class Dial;
 struct FaderGroup;
 class Knob;
+struct RackButton;
 class Slider;
 
 // The panel's printed colours (ARGB).
@@ -62,6 +63,11 @@ public:
         juce::Rectangle<float> area;
         juce::Colour colour;
     };
+
+    // What a rack button does and what its LED shows (PanelRules.cpp); each
+    // takes the button's mode, tone or step.
+    enum class RackAction { palette, phone, mode, importSyx, write, selectTone, toneSwitch, page, cursor, value };
+    enum class RackLed { none, palette, phone, mode, nameEntry, editedTone, toneSwitch };
 
     static constexpr int designW = 2000;
     static constexpr int designH = 1100;
@@ -169,10 +175,11 @@ private:
     juce::VBlankAttachment displayRefresh;
     double lastPollMs = 0.0;
 
-    // The layout in z-order: the rack, the palette's tone column, its upper
-    // and lower rows (PanelLayout.cpp).
+    // The layout in z-order: the rack (PanelRack.cpp), the palette's tone
+    // column, its upper and lower rows (PanelLayout.cpp).
     void build();
     void buildRack();
+    void addRackButtons (const RackButton* first, const RackButton* last);
     void buildToneColumn();
     void buildUpperRow();
     void buildLowerRow();
@@ -191,6 +198,10 @@ private:
     // The actions and LED rules the layout wires up (PanelRules.cpp). An
     // LED level is 1 for lit and 0 for dark.
     static float lit (bool on);
+    static std::function<int()> toneSwitch (int t);
+    std::function<void()> rackAction (RackAction action, int arg);
+    std::function<float()> rackLed (RackLed led, int arg);
+    std::function<float()> noteActivity();
     std::function<void()> toggleParam (std::function<int()> p);
     std::function<float()> paramOn (std::function<int()> p);
     std::function<void()> setEditTone (int t, bool fromSelect);

@@ -4,7 +4,6 @@
 #include "Panel.h"
 
 #include "Button.h"
-#include "Dial.h"
 #include "Knob.h"
 #include "KvProcessor.h"
 #include "LedC.h"
@@ -96,72 +95,6 @@ void Panel::build()
     buildToneColumn();
     buildUpperRow();
     buildLowerRow();
-}
-
-void Panel::buildRack()
-{
-    knob (fixedParam (KV_P_VOLUME), "VOLUME", 300, 300, 58);
-    auto* palette = button ("PALETTE", 196, 364, 84, 24, [this] { if (onPalette) onPalette(); });
-    palette->caption = "PALETTE";
-    attachLed (palette, [this] { return lit (proc.palette.load()); });
-    auto* phone = button ("PHONE", 300, 364, 84, 24, [this] { if (onPhone) onPhone(); });
-    phone->caption = "PHONE";
-    attachLed (phone, [this] { return lit (phoneRunning && phoneRunning()); });
-    text (300, 254, "VOLUME", 11, 1, C_PRINT);
-    text (196, 254, "PHONES", 11, 1, C_PRINT);
-    text (112, 226, "POWER", 11, 1, C_PRINT);
-
-    addAndMakeVisible (lcd);
-    lcd.setBounds (398, 66, 684, 196);
-
-    const char* const modes[] = { "PLAY", "EDIT", "COMMON", "EFX" };
-    for (int i = 0; i < 4; ++i)
-    {
-        const float x = 440.0f + 112.0f * (float) i;
-        attachLed (button (modes[i], x, 332, 74, 30, [this, i] { setMode (i); }), modeIs (i));
-        texts.push_back ({ { x, 290 }, modes[i], 11, 1, C_PRINT });
-    }
-    button ("IMPORT SYX", 1300, 332, 110, 30, [this] { chooseSyx(); })->caption = "IMPORT";
-    text (1300, 290, "SYSEX", 11, 1, C_PRINT);
-    attachLed (button ("WRITE", 1000, 332, 74, 30, [this] { startWrite(); }), nameEntryBlink());
-    text (1000, 290, "WRITE", 11, 1, C_PRINT);
-
-    text (1306, 70, "TONE SELECT", 11.5f, 1, C_PRINT);
-    text (1306, 186, "TONE SW", 11.5f, 1, C_PRINT);
-    const auto square = [this] (const juce::String& name, float x, float y, std::function<void()> action) {
-        return button (name, x, y, 54, 34, std::move (action));
-    };
-    for (int i = 0; i < 4; ++i)
-    {
-        const float x = 1200.0f + 70.0f * (float) i;
-        auto* sel = square (juce::String ("SEL ") + toneLetter[i], x, 136, setEditTone (i, true));
-        sel->caption = toneLetter[i];
-        attachLed (sel, editedToneIs (i));
-        const auto toneSwitch = fixedParam (kv_tone_param_number (i, KV_TP_TONE_SW));
-        auto* sw = square (juce::String ("SW ") + toneLetter[i], x, 252, toggleParam (toneSwitch));
-        sw->caption = toneLetter[i];
-        sw->param = toneSwitch;
-        attachLed (sw, paramOn (sw->param));
-    }
-
-    text (1558, 70, "PAGE", 11.5f, 1, C_PRINT);
-    text (1558, 186, "CURSOR", 11.5f, 1, C_PRINT);
-    square ("PAGE <", 1524, 136, [this] { pageStep (-1); })->caption = "<";
-    square ("PAGE >", 1592, 136, [this] { pageStep (+1); })->caption = ">";
-    square ("CURSOR UP", 1524, 252, [this] { cursorStep (-1); })->caption = "^";
-    square ("CURSOR DN", 1592, 252, [this] { cursorStep (+1); })->caption = "v";
-
-    auto valueDial = std::make_unique<Dial> ([this] (int steps, float fine) { valueStep (steps, fine); }, 156.0f);
-    dial = valueDial.get();
-    addAndMakeVisible (dial);
-    dial->setBounds (1686, 84, 184, 184);
-    owned.push_back (std::move (valueDial));
-    text (1778, 70, "VALUE", 11.5f, 1, C_PRINT);
-    button ("DEC", 1726, 332, 62, 28, [this] { valueStep (-1, 0.0f); })->caption = "DEC";
-    button ("INC", 1830, 332, 62, 28, [this] { valueStep (+1, 0.0f); })->caption = "INC";
-
-    addLed ([this] { return lit (proc.noteActivity.exchange (0) != 0); }, 1086, 334);
-    texts.push_back ({ { 1086, 316 }, "MIDI", 9.5f, 1, C_PRINT });
 }
 
 void Panel::buildToneColumn()

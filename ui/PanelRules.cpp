@@ -14,6 +14,50 @@ float Panel::lit (bool on)
     return on ? 1.0f : 0.0f;
 }
 
+std::function<int()> Panel::toneSwitch (int t)
+{
+    return fixedParam (kv_tone_param_number (t, KV_TP_TONE_SW));
+}
+
+std::function<void()> Panel::rackAction (RackAction action, int arg)
+{
+    switch (action)
+    {
+        case RackAction::palette:    return [this] { if (onPalette) onPalette(); };
+        case RackAction::phone:      return [this] { if (onPhone) onPhone(); };
+        case RackAction::mode:       return [this, arg] { setMode (arg); };
+        case RackAction::importSyx:  return [this] { chooseSyx(); };
+        case RackAction::write:      return [this] { startWrite(); };
+        case RackAction::selectTone: return setEditTone (arg, true);
+        case RackAction::toneSwitch: return toggleParam (toneSwitch (arg));
+        case RackAction::page:       return [this, arg] { pageStep (arg); };
+        case RackAction::cursor:     return [this, arg] { cursorStep (arg); };
+        case RackAction::value:      return [this, arg] { valueStep (arg, 0.0f); };
+    }
+    return [] {};
+}
+
+std::function<float()> Panel::rackLed (RackLed led, int arg)
+{
+    switch (led)
+    {
+        case RackLed::palette:    return [this] { return lit (proc.palette.load()); };
+        case RackLed::phone:      return [this] { return lit (phoneRunning && phoneRunning()); };
+        case RackLed::mode:       return modeIs (arg);
+        case RackLed::nameEntry:  return nameEntryBlink();
+        case RackLed::editedTone: return editedToneIs (arg);
+        case RackLed::toneSwitch: return paramOn (toneSwitch (arg));
+        case RackLed::none:       break;
+    }
+    return {};
+}
+
+// The MIDI lamp: lit for a poll after any note came in.
+std::function<float()> Panel::noteActivity()
+{
+    return [this] { return lit (proc.noteActivity.exchange (0) != 0); };
+}
+
 std::function<void()> Panel::toggleParam (std::function<int()> p)
 {
     return [this, p] {
