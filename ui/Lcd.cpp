@@ -1,7 +1,7 @@
 #include "Lcd.h"
 
 #include "F57.h"
-#include "Panel.h"
+#include "KvProcessor.h"
 #include "art/Xorshift.h"
 
 #include <algorithm>
@@ -22,7 +22,10 @@ constexpr int insetX = 10;
 constexpr int insetY = 8;
 } // namespace
 
-Lcd::Lcd (Panel& owner) : panel (owner) {}
+Lcd::Lcd (KvProcessor& processor, LcdMenu& lcdMenu, LcdLinks lcdLinks)
+    : proc (processor), params (processor.paramFace), menu (lcdMenu), links (std::move (lcdLinks))
+{
+}
 
 // An editor closed in mid-drag still ends the gesture the host saw begin.
 Lcd::~Lcd()
@@ -173,7 +176,7 @@ void Lcd::paint (juce::Graphics& g)
     g.reduceClipRegion (getLocalBounds());
 
     // A streak on the glass, placed by where the panel's light stands.
-    const float j = 0.55f * w + (panel.light.x - 1600.0f) * 0.05f;
+    const float j = 0.55f * w + (links.lightX - 1600.0f) * 0.05f;
     juce::Path streak;
     streak.startNewSubPath (j, 0.0f);
     streak.lineTo (j + 0.22f * w, 0.0f);

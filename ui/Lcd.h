@@ -7,10 +7,22 @@
 #include <cstdint>
 #include <functional>
 
+class KvProcessor;
+class ParamFace;
+
 namespace kv_ui
 {
 
-class Panel;
+class LcdMenu;
+
+/** What the LCD asks of the panel it sits in. */
+struct LcdLinks
+{
+    std::function<void()> choosePatch;       // a tap on the play screen's patch zone
+    std::function<void (int)> showHostMenu;  // a right press on a parameter
+    std::function<bool()> naming;            // WRITE's name entry is open
+    float lightX = 0.0f;                     // the panel's light across the design, for the glass
+};
 
 /** The seven effect switches tagged on the play screen, in order. */
 struct FxTag
@@ -23,8 +35,9 @@ inline constexpr FxTag LCD_FX_P[] = {
     { KV_P_CHORUS_SW, "CH" }, { KV_P_DELAY_SW, "DL" }, { KV_P_REVERB_SW, "RV" },
 };
 
-/** The panel's 240 x 64 dot LCD. Every poll the panel calls refresh(), which
-    composes the current screen into the dot buffer and renders the dots into
+/** The panel's 240 x 64 dot LCD, showing the programs and parameters
+    through its menu. Every poll the panel calls refresh(), which composes
+    the current screen into the dot buffer and renders the dots into
     an image only when they changed; paint() lays that image under a backlit
     glass. The image has the physical pixel size of the dot area, so each dot
     is a sharp block with its gap at any zoom. */
@@ -34,7 +47,7 @@ public:
     static constexpr int DW = 240;
     static constexpr int DH = 64;
 
-    explicit Lcd (Panel& owner);
+    Lcd (KvProcessor& processor, LcdMenu& menu, LcdLinks links);
     ~Lcd() override;
 
     /** Draws s with its top-left corner at dot (x, y), size 1 or 2 (each
@@ -68,7 +81,10 @@ public:
 
     void paint (juce::Graphics&) override;
 
-    Panel& panel;
+    KvProcessor& proc;
+    ParamFace& params;
+    LcdMenu& menu;
+    LcdLinks links;
     uint8_t dots[DW * DH] = {};
     uint8_t shown[DW * DH] = {};
     juce::Image image;
@@ -80,7 +96,7 @@ public:
     float dragStart = 0.0f;
 
     /** The millisecond counter that times messages and the parameter screen;
-        the panel's stamps come from the same counter. */
+        the menu's stamps come from the same counter. */
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
 
 private:

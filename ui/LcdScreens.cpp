@@ -1,11 +1,11 @@
 // What the LCD shows: each frame one of five screens, drawn from scratch from
-// the processor and the panel's menu state. In order of precedence: a fresh
+// the processor and the LCD's menu. In order of precedence: a fresh
 // message, the name entry of WRITE, the parameter just touched, the edit page
 // of the current mode, and the play screen.
 #include "Lcd.h"
 
 #include "KvProcessor.h"
-#include "Panel.h"
+#include "LcdMenu.h"
 #include "PatchNumber.h"
 
 #include <algorithm>
@@ -27,13 +27,13 @@ int nearest (float v)
 class Screen
 {
 public:
-    Screen (Lcd& display, Panel& owner) : lcd (display), panel (owner), proc (owner.proc), params (owner.paramFace) {}
+    explicit Screen (Lcd& display) : lcd (display), menu (display.menu), proc (display.proc), params (display.params) {}
 
     void message()
     {
         titleBar();
         lcd.text (2, 1, "MESSAGE", true, 1);
-        lcd.text (4, 22, panel.message.substring (0, 20).toUpperCase(), false, 2);
+        lcd.text (4, 22, menu.message.substring (0, 20).toUpperCase(), false, 2);
     }
 
     void write()
@@ -60,17 +60,17 @@ public:
 
     void edit()
     {
-        const int m = panel.mode;
+        const int m = menu.mode;
         if (! juce::isPositiveAndBelow (m, 4))
             return;
-        const auto list = Panel::pages (panel.mode);
-        const int index = juce::jlimit (0, (int) list.size() - 1, panel.page[m]);
+        const auto list = LcdMenu::pages (menu.mode);
+        const int index = juce::jlimit (0, (int) list.size() - 1, menu.page[m]);
         const auto& page = list[(size_t) index];
 
         static const char* const labels[] = { "", "EDIT ", "COMMON", "EFX" };
         juce::String label (labels[m]);
-        if (m == Panel::EDIT)
-            label << juce::String::charToString ((juce::juce_wchar) ('A' + panel.tone()));
+        if (m == LcdMenu::EDIT)
+            label << juce::String::charToString ((juce::juce_wchar) ('A' + params.editedTone()));
         const int n = label.length();
         lcd.fill (0, 0, std::min (6 * n + 3, Lcd::DW), 9, 1);
         lcd.text (2, 1, label, true, 1);
@@ -79,11 +79,11 @@ public:
         lcd.fill (0, 10, Lcd::DW, 1, 1);
 
         const int rows = (int) page.items.size();
-        const int cursor = juce::jlimit (0, std::max (rows - 1, 0), panel.cursor[m]);
+        const int cursor = juce::jlimit (0, std::max (rows - 1, 0), menu.cursor[m]);
         for (int i = 0; i < rows; ++i)
         {
             const auto& item = page.items[(size_t) i];
-            const int q = item.tone ? kv_tone_param_number (panel.tone(), item.param) : item.param;
+            const int q = item.tone ? kv_tone_param_number (params.editedTone(), item.param) : item.param;
             if (q >= 0)
                 pageRow (13 + 13 * i, q, i == cursor);
         }
@@ -208,7 +208,7 @@ private:
         }
         lcd.text (x0 + 2, 35, label, on, 1);
 
-        if (t == panel.tone())
+        if (t == params.editedTone())
             lcd.fill (x0 + 2, 45, 55, 1, 1);
 
         const float level = proc.toneLevel[(size_t) t].load();
@@ -226,7 +226,7 @@ private:
     }
 
     Lcd& lcd;
-    Panel& panel;
+    const LcdMenu& menu;
     KvProcessor& proc;
     ParamFace& params;
 };
@@ -235,14 +235,14 @@ private:
 void Lcd::compose()
 {
     const juce::uint32 now = clock();
-    Screen screen (*this, panel);
-    if (panel.message.isNotEmpty() && now - panel.messageTime < messageMs)
+    Screen screen (*this);
+    if (menu.message.isNotEmpty() && now - menu.messageTime < messageMs)
         screen.message();
-    else if (panel.nameEditor != nullptr && panel.nameEditor->isVisible())
+    else if (links.naming && links.naming())
         screen.write();
-    else if (panel.lastParam >= 0 && now - panel.lastTime < parameterMs)
-        screen.parameter (panel.lastParam);
-    else if (panel.mode != Panel::PLAY)
+    else if (menu.lastParam >= 0 && now - menu.lastTime < parameterMs)
+        screen.parameter (menu.lastParam);
+    else if (menu.mode != LcdMenu::PLAY)
         screen.edit();
     else
         screen.play();

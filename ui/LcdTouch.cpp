@@ -4,7 +4,8 @@
 // row takes the cursor and is dragged up and down to change its value.
 #include "Lcd.h"
 
-#include "Panel.h"
+#include "LcdMenu.h"
+#include "ParamFace.h"
 #include "kova_engine.h"
 
 #include <cmath>
@@ -32,8 +33,8 @@ juce::Point<int> Lcd::dotAt (juce::Point<float> position) const
 
 void Lcd::setParam (int p, float v)
 {
-    panel.paramFace.setInGesture (p, v);
-    panel.touch (p);
+    params.setInGesture (p, v);
+    menu.touch (p);
     repaint();
 }
 
@@ -47,7 +48,7 @@ void Lcd::mouseDown (const juce::MouseEvent& e)
     dragRow = dragParam = -1;
     const auto dot = dotAt (e.position);
     const bool right = e.mods.isRightButtonDown();
-    if (panel.mode == Panel::PLAY)
+    if (menu.mode == LcdMenu::PLAY)
         touchPlayScreen (dot, right, e.mods.isShiftDown());
     else
         touchEditPage (e, dot, right);
@@ -61,9 +62,9 @@ void Lcd::touchPlayScreen (juce::Point<int> dot, bool right, bool shift)
         const int t = x / 60;
         const int toneSwitch = kv_tone_param_number (t, KV_TP_TONE_SW);
         if (right)
-            panel.showHostMenu (toneSwitch);
-        else if (t == panel.tone())
-            setParam (toneSwitch, panel.paramFace.value (toneSwitch) > 0.5f ? 0.0f : 1.0f);
+            links.showHostMenu (toneSwitch);
+        else if (t == params.editedTone())
+            setParam (toneSwitch, params.value (toneSwitch) > 0.5f ? 0.0f : 1.0f);
         else
             setParam (KV_P_EDIT_TONE, (float) t);
         return;
@@ -77,15 +78,15 @@ void Lcd::touchPlayScreen (juce::Point<int> dot, bool right, bool shift)
 
     // Everything else is the patch zone.
     if (! right)
-        panel.choosePatch();
+        links.choosePatch();
 }
 
 // One step on, or back with shift, wrapping at the ends; a switch toggles.
 void Lcd::stepParam (int p, bool right, bool shift)
 {
     if (right)
-        return panel.showHostMenu (p);
-    const float v = panel.paramFace.value (p);
+        return links.showHostMenu (p);
+    const float v = params.value (p);
     if (kv_param (p)->kind == KV_SWITCH)
         return setParam (p, v > 0.5f ? 0.0f : 1.0f);
     const int max = (int) kv_param_max (p);
@@ -102,7 +103,7 @@ void Lcd::touchEditPage (const juce::MouseEvent& e, juce::Point<int> dot, bool r
     if (dot.y <= 10)
     {
         if (! right)
-            panel.pageStep (dot.x < DW / 2 ? -1 : +1);
+            menu.pageStep (dot.x < DW / 2 ? -1 : +1);
         return;
     }
 
@@ -111,25 +112,25 @@ void Lcd::touchEditPage (const juce::MouseEvent& e, juce::Point<int> dot, bool r
         return;
     const float row = (e.position.y - 8.0f) / ah * (float) DH;
     const int r = juce::jlimit (0, 3, (int) std::floor ((row - 11.0f) / 13.0f));
-    const auto& items = panel.currentPage().items;
+    const auto& items = menu.currentPage().items;
     if (r >= (int) items.size())
         return;
     const auto& item = items[(size_t) r];
-    const int q = item.tone ? kv_tone_param_number (panel.tone(), item.param) : item.param;
-    if (item.param < 0 || panel.paramFace.hostParameter (q) == nullptr)
+    const int q = item.tone ? kv_tone_param_number (params.editedTone(), item.param) : item.param;
+    if (item.param < 0 || params.hostParameter (q) == nullptr)
         return;
 
-    panel.cursor[panel.mode] = r;
+    menu.cursor[menu.mode] = r;
     if (right)
     {
         repaint();
-        return panel.showHostMenu (q);
+        return links.showHostMenu (q);
     }
     dragRow = r;
     dragParam = q;
     dragY = e.position.y;
-    dragStart = panel.paramFace.value (q);
-    panel.paramFace.beginGesture (q);
+    dragStart = params.value (q);
+    params.beginGesture (q);
     repaint();
 }
 
@@ -141,7 +142,7 @@ void Lcd::mouseDrag (const juce::MouseEvent& e)
     const bool stepped = kv_param (dragParam)->kind >= KV_CHOICE;
     const float v = stepped ? dragStart + (float) std::lroundf (rise / dragUnitsPerStep)
                             : dragStart + rise / (e.mods.isShiftDown() ? fineDragUnitsPerRange : dragUnitsPerRange);
-    panel.paramFace.set (dragParam, v);
+    params.set (dragParam, v);
 }
 
 void Lcd::mouseUp (const juce::MouseEvent&)
@@ -151,14 +152,14 @@ void Lcd::mouseUp (const juce::MouseEvent&)
 
 void Lcd::endDrag()
 {
-    panel.paramFace.endGesture (dragParam);
+    params.endGesture (dragParam);
     dragRow = dragParam = -1;
 }
 
 void Lcd::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
     const int s = wheel.deltaY > 0.0f ? 1 : (wheel.deltaY < 0.0f ? -1 : 0);
-    panel.valueStep (s, wheelAmount * wheel.deltaY);
+    menu.valueStep (s, wheelAmount * wheel.deltaY);
 }
 
 } // namespace kv_ui

@@ -46,16 +46,6 @@ int Panel::tone() const
     return paramFace.editedTone();
 }
 
-void Panel::touch (int p)
-{
-    if (mode == PLAY || cursorParam() != p)
-    {
-        lastParam = p;
-        lastTime = juce::Time::getMillisecondCounter();
-        repaintLcd();
-    }
-}
-
 void Panel::showHostMenu (int p)
 {
     auto* parameter = paramFace.hostParameter (p);
@@ -130,9 +120,21 @@ void Panel::repaintLcd()
     lcd.repaint();
 }
 
+LcdLinks Panel::lcdLinks()
+{
+    return { [this] { choosePatch(); }, [this] (int p) { showHostMenu (p); }, [this] { return naming(); }, light.x };
+}
+
+// Whole steps through the programs, wrapping at both ends.
+void Panel::stepProgram (int steps)
+{
+    const int n = proc.getNumPrograms();
+    proc.setCurrentProgram ((n + (steps + proc.getCurrentProgram()) % n) % n);
+}
+
 ControlLinks Panel::controlLinks()
 {
-    return { paramFace, [this] (int p) { touch (p); }, [this] (int p) { showHostMenu (p); } };
+    return { paramFace, [this] (int p) { menu.touch (p); }, [this] (int p) { showHostMenu (p); } };
 }
 
 // ---- builders: every position in design units, the centre of the control

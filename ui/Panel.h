@@ -4,7 +4,7 @@
 
 #include "Control.h"
 #include "Lcd.h"
-#include "Page.h"
+#include "LcdMenu.h"
 
 #include <atomic>
 #include <functional>
@@ -39,13 +39,11 @@ inline const juce::Colour C_COM   { 0xff8a7f72 }; // COMMON
 
 // The drawn front panel in its design space of 2000 x 1100 units: the rack
 // (y 0 to 392) above the palette (y 404 to 1100). It owns every control, the
-// records the static face is drawn from, the LCD menu state and the 33 ms poll
+// records the static face is drawn from, the LCD's menu and the 33 ms poll
 // that repaints what changed.
 class Panel : public juce::Component, public juce::FileDragAndDropTarget
 {
 public:
-    enum Mode : int { PLAY = 0, EDIT = 1, COMMON = 2, EFX = 3 };
-
     // One printed legend; align 0 left, 1 centred, 2 right about pos.
     struct Text
     {
@@ -94,24 +92,8 @@ public:
     // The edited tone: EDIT TONE's real value to the nearest integer, 0..3.
     int tone() const;
 
-    // Marks p as last touched, so that the LCD shows it for a while.
-    void touch (int p);
-
     // The host's context menu for parameter p, when the host offers one.
     void showHostMenu (int p);
-
-    // The LCD's edit pages of a mode (one empty page for PLAY), and the page
-    // of the current mode at its stored index, clamped to the mode's pages.
-    // The tables are built once: the reference stays valid for good.
-    static std::vector<Page> pages (Mode m);
-    const Page& currentPage() const;
-
-    // LCD navigation, called by the buttons, the dial and the LCD.
-    void setMode (int m);
-    int cursorParam() const;
-    void valueStep (int steps, float fine);
-    void pageStep (int d);
-    void cursorStep (int d);
 
     // Programs, naming and SysEx import from the panel. The menu lists the
     // factory programs by category, then the user programs; its answer
@@ -143,14 +125,8 @@ public:
 
     KvProcessor& proc;
     ParamFace& paramFace;
-    Mode mode = PLAY;
-    int page[4] = {};
-    int cursor[4] = {};
+    LcdMenu menu { paramFace, [this] (int steps) { stepProgram (steps); }, [this] { repaintLcd(); } };
     std::unique_ptr<juce::FileChooser> chooser;
-    int lastParam = -1;
-    juce::uint32 lastTime = 0;
-    juce::String message;
-    juce::uint32 messageTime = 0;
     std::unique_ptr<juce::TextEditor> nameEditor;
     const juce::Point<float> light { 1700.0f, 120.0f };
     float faceScale = 0.0f;
@@ -163,7 +139,7 @@ public:
     std::vector<Knob*> knobs;
     std::vector<Button*> buttons;
     Dial* dial = nullptr;
-    Lcd lcd { *this };
+    Lcd lcd { proc, menu, lcdLinks() };
     std::vector<Text> texts;
     std::vector<Section> sections;
     juce::Image face;
@@ -216,7 +192,9 @@ private:
     static constexpr int lfoWaveCount = 8;
 
     void repaintLcd();
-    void showMessage (const juce::String& text);
+    LcdLinks lcdLinks();
+    void stepProgram (int steps);
+    bool naming() const;
     void closeNameEntry();
     void writeEnteredName();
 

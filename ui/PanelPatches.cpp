@@ -129,6 +129,11 @@ void Panel::startWrite()
     repaintLcd();
 }
 
+bool Panel::naming() const
+{
+    return nameEditor != nullptr && nameEditor->isVisible();
+}
+
 void Panel::closeNameEntry()
 {
     nameEditor->exitModalState (0);
@@ -141,7 +146,7 @@ void Panel::writeEnteredName()
     const auto name = nameEditor->getText();
     closeNameEntry();
     const bool written = proc.writePatch (name) >= 0;
-    showMessage (written ? "WRITTEN: " + name.trim().toUpperCase() : "NOT WRITTEN");
+    menu.showMessage (written ? "WRITTEN: " + name.trim().toUpperCase() : "NOT WRITTEN");
 }
 
 void Panel::chooseSyx()
@@ -164,13 +169,13 @@ void Panel::importSyx (const juce::File& file)
     const int count = proc.importSyx (file);
     if (count < 1)
     {
-        showMessage ("NO JD-990 PATCH");
+        menu.showMessage ("NO JD-990 PATCH");
         return;
     }
     // After the message the play screen shows the imported program.
-    mode = PLAY;
-    lastParam = -1;
-    showMessage ("IMPORTED " + juce::String (count) + (count == 1 ? " PATCH" : " PATCHES"));
+    menu.mode = LcdMenu::PLAY;
+    menu.lastParam = -1;
+    menu.showMessage ("IMPORTED " + juce::String (count) + (count == 1 ? " PATCH" : " PATCHES"));
 }
 
 bool Panel::isInterestedInFileDrag (const juce::StringArray& files)
@@ -196,13 +201,6 @@ void Panel::filesDropped (const juce::StringArray& files, int, int)
     const auto syx = std::find_if (files.begin(), files.end(), isSyxPath);
     if (syx != files.end())
         importSyx (juce::File (*syx));
-}
-
-void Panel::showMessage (const juce::String& text)
-{
-    message = text;
-    messageTime = juce::Time::getMillisecondCounter();
-    repaintLcd();
 }
 
 } // namespace kv_ui

@@ -90,7 +90,7 @@ void Panel::buildRack()
     lcd.setBounds (398, 66, 684, 196);
     addRackButtons (std::begin (besideScreen), std::end (besideScreen));
 
-    auto valueDial = std::make_unique<Dial> ([this] (int steps, float fine) { valueStep (steps, fine); }, 156.0f);
+    auto valueDial = std::make_unique<Dial> ([this] (int steps, float fine) { menu.valueStep (steps, fine); }, 156.0f);
     dial = valueDial.get();
     addAndMakeVisible (dial);
     dial->setBounds (1686, 84, 184, 184);

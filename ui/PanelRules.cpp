@@ -25,14 +25,14 @@ std::function<void()> Panel::rackAction (RackAction action, int arg)
     {
         case RackAction::palette:    return [this] { if (onPalette) onPalette(); };
         case RackAction::phone:      return [this] { if (onPhone) onPhone(); };
-        case RackAction::mode:       return [this, arg] { setMode (arg); };
+        case RackAction::mode:       return [this, arg] { menu.setMode (arg); };
         case RackAction::importSyx:  return [this] { chooseSyx(); };
         case RackAction::write:      return [this] { startWrite(); };
         case RackAction::selectTone: return setEditTone (arg, true);
         case RackAction::toneSwitch: return toggleParam (toneSwitch (arg));
-        case RackAction::page:       return [this, arg] { pageStep (arg); };
-        case RackAction::cursor:     return [this, arg] { cursorStep (arg); };
-        case RackAction::value:      return [this, arg] { valueStep (arg, 0.0f); };
+        case RackAction::page:       return [this, arg] { menu.pageStep (arg); };
+        case RackAction::cursor:     return [this, arg] { menu.cursorStep (arg); };
+        case RackAction::value:      return [this, arg] { menu.valueStep (arg, 0.0f); };
     }
     return [] {};
 }
@@ -63,7 +63,7 @@ std::function<void()> Panel::toggleParam (std::function<int()> p)
     return [this, p] {
         const int q = p();
         paramFace.setInGesture (q, paramFace.value (q) > 0.5f ? 0.0f : 1.0f);
-        touch (q);
+        menu.touch (q);
     };
 }
 
@@ -79,7 +79,7 @@ std::function<void()> Panel::setEditTone (int t, bool fromSelect)
         paramFace.set (KV_P_EDIT_TONE, (float) t);
         if (fromSelect)
         {
-            lastParam = -1;
+            menu.lastParam = -1;
             repaintLcd();
         }
     };
@@ -91,7 +91,7 @@ std::function<void()> Panel::setToneChoice (int row, int step)
     return [this, row, step] {
         const int p = toneParam (row)();
         paramFace.setInGesture (p, (float) step);
-        touch (p);
+        menu.touch (p);
     };
 }
 
@@ -106,13 +106,13 @@ std::function<void()> Panel::stepLfoWave (int row)
     return [this, row] {
         const int p = toneParam (row)();
         paramFace.setInGesture (p, (float) ((std::lroundf (paramFace.value (p)) + 1) % lfoWaveCount));
-        touch (p);
+        menu.touch (p);
     };
 }
 
 std::function<float()> Panel::modeIs (int m)
 {
-    return [this, m] { return lit (mode == m); };
+    return [this, m] { return lit (menu.mode == m); };
 }
 
 std::function<float()> Panel::editedToneIs (int t)
@@ -124,8 +124,7 @@ std::function<float()> Panel::editedToneIs (int t)
 std::function<float()> Panel::nameEntryBlink()
 {
     return [this] {
-        return lit (nameEditor != nullptr && nameEditor->isVisible()
-                    && std::fmod (juce::Time::getMillisecondCounter() * 0.004, 1.0) < 0.5);
+        return lit (naming() && std::fmod (juce::Time::getMillisecondCounter() * 0.004, 1.0) < 0.5);
     };
 }
 

@@ -12,6 +12,7 @@ namespace
 {
 
 using kv_ui::Lcd;
+using kv_ui::LcdMenu;
 using kv_ui::Panel;
 using lcd_test::litDots;
 using lcd_test::PanelRig;
@@ -130,7 +131,7 @@ TEST_F (LcdScreens, PlayScreenOfAUserPatch)
 
 struct PageCase
 {
-    Panel::Mode mode;
+    LcdMenu::Mode mode;
     int page, cursor, editTone;
     const char* label;
     const char* name;
@@ -141,23 +142,23 @@ struct PageCase
 TEST_F (LcdScreens, EditPagesShowTheirNamePositionAndRows)
 {
     const PageCase cases[] = {
-        { Panel::EDIT, 0, 0, 0, "EDIT A", "TONE", "1/27", { 0, 92, 93, 57 } },
-        { Panel::EDIT, 2, 1, 2, "EDIT C", "WG WAVE", "3/27", { 195, 196, 197, 198 } },
-        { Panel::EDIT, 16, 2, 3, "EDIT D", "TVA ENV 2", "17/27", { 342, 346, 343 } },
-        { Panel::COMMON, 0, 3, 0, "COMMON", "COMMON", "1/9", { 388, 389, 405, 390 } },
-        { Panel::COMMON, 4, 1, 0, "COMMON", "BENDER", "5/9", { 392, 393 } },
-        { Panel::COMMON, 8, 0, 0, "COMMON", "MASTER", "9/9", { 464, 465 } },
-        { Panel::EFX, 0, 2, 0, "EFX", "EFX", "1/16", { 420, 442, 413 } },
-        { Panel::EFX, 11, 0, 0, "EFX", "DELAY", "12/16", { 444, 457 } },
-        { Panel::EFX, 15, 1, 0, "EFX", "REVERB 2", "16/16", { 462, 461, 463 } },
+        { LcdMenu::EDIT, 0, 0, 0, "EDIT A", "TONE", "1/27", { 0, 92, 93, 57 } },
+        { LcdMenu::EDIT, 2, 1, 2, "EDIT C", "WG WAVE", "3/27", { 195, 196, 197, 198 } },
+        { LcdMenu::EDIT, 16, 2, 3, "EDIT D", "TVA ENV 2", "17/27", { 342, 346, 343 } },
+        { LcdMenu::COMMON, 0, 3, 0, "COMMON", "COMMON", "1/9", { 388, 389, 405, 390 } },
+        { LcdMenu::COMMON, 4, 1, 0, "COMMON", "BENDER", "5/9", { 392, 393 } },
+        { LcdMenu::COMMON, 8, 0, 0, "COMMON", "MASTER", "9/9", { 464, 465 } },
+        { LcdMenu::EFX, 0, 2, 0, "EFX", "EFX", "1/16", { 420, 442, 413 } },
+        { LcdMenu::EFX, 11, 0, 0, "EFX", "DELAY", "12/16", { 444, 457 } },
+        { LcdMenu::EFX, 15, 1, 0, "EFX", "REVERB 2", "16/16", { 462, 461, 463 } },
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.label) + " " + c.name);
         rig.proc.setValue (KV_P_EDIT_TONE, (float) c.editTone);
-        panel().mode = c.mode;
-        panel().page[c.mode] = c.page;
-        panel().cursor[c.mode] = c.cursor;
+        panel().menu.mode = c.mode;
+        panel().menu.page[c.mode] = c.page;
+        panel().menu.cursor[c.mode] = c.cursor;
         show();
 
         const juce::String label (c.label);
@@ -188,23 +189,23 @@ TEST_F (LcdScreens, EditPagesShowTheirNamePositionAndRows)
 
 TEST_F (LcdScreens, StoredPageAndCursorOutsideThePageAreClamped)
 {
-    panel().mode = Panel::COMMON;
-    panel().page[Panel::COMMON] = 40;
-    panel().cursor[Panel::COMMON] = 7;
+    panel().menu.mode = LcdMenu::COMMON;
+    panel().menu.page[LcdMenu::COMMON] = 40;
+    panel().menu.cursor[LcdMenu::COMMON] = 7;
     show();
     EXPECT_EQ (juce::String ("MASTER"), readText (lcd(), 6 * 6 + 8, 1, 6));
     EXPECT_EQ (juce::String ("9/9"), rightAt (1, "9/9"));
     EXPECT_EQ (juce::String (kv_param_name (465)), readText (lcd(), 3, 26, 6, true)) << "the last row is highlighted";
 
-    panel().page[Panel::COMMON] = -3;
+    panel().menu.page[LcdMenu::COMMON] = -3;
     show();
     EXPECT_EQ (juce::String ("1/9"), rightAt (1, "1/9"));
 }
 
 TEST_F (LcdScreens, ContinuousRowsWithShortValuesCarryAGauge)
 {
-    panel().mode = Panel::COMMON;
-    panel().cursor[Panel::COMMON] = 1;
+    panel().menu.mode = LcdMenu::COMMON;
+    panel().menu.cursor[LcdMenu::COMMON] = 1;
     rig.proc.setValue (388, 1.0f);     // PATCH LEVEL, row 0
     show();
     ASSERT_LE (valueText (388, 1.0f).length(), 8);
@@ -212,7 +213,7 @@ TEST_F (LcdScreens, ContinuousRowsWithShortValuesCarryAGauge)
         << "the gauge's outline";
     EXPECT_EQ (45 * 3, litDots (lcd(), 134, 15, 178, 17)) << "a full bar";
 
-    panel().cursor[Panel::COMMON] = 0;
+    panel().menu.cursor[LcdMenu::COMMON] = 0;
     show();
     EXPECT_EQ (0, litDots (lcd(), 134, 15, 178, 17)) << "drawn in off dots on the highlighted row";
     EXPECT_EQ (0, litDots (lcd(), 132, 13, 180, 13));
@@ -223,8 +224,8 @@ TEST_F (LcdScreens, ContinuousRowsWithShortValuesCarryAGauge)
 TEST_F (LcdScreens, TouchedParameterShowsForOnePointSixSeconds)
 {
     rig.proc.setValue (24, 0.5f);
-    panel().touch (24);
-    const auto touched = panel().lastTime;
+    panel().menu.touch (24);
+    const auto touched = panel().menu.lastTime;
 
     rig.refreshAt (touched + 1599);
     EXPECT_EQ (juce::String ("A CUTOFF FREQ"), readText (lcd(), 2, 1, 13, true));
@@ -245,13 +246,13 @@ TEST_F (LcdScreens, TurningAKnobShowsItsParameterUntilTheTouchIsOld)
     juce::MouseWheelDetails wheel {};
     wheel.deltaY = 0.5f;
     volume->mouseWheelMove (lcd_test::mouseAt (*volume, { 30.0f, 30.0f }, {}), wheel);
-    ASSERT_EQ (KV_P_VOLUME, panel().lastParam);
+    ASSERT_EQ (KV_P_VOLUME, panel().menu.lastParam);
 
-    rig.refreshAt (panel().lastTime + 1000);
+    rig.refreshAt (panel().menu.lastTime + 1000);
     EXPECT_EQ (juce::String ("VOLUME"), readText (lcd(), 2, 1, 6, true));
     const auto value = valueText (KV_P_VOLUME, rig.proc.value (KV_P_VOLUME)).toUpperCase();
     EXPECT_EQ (value, readText (lcd(), 2, 16, value.length(), false, 2));
-    rig.refreshAt (panel().lastTime + 1600);
+    rig.refreshAt (panel().menu.lastTime + 1600);
     EXPECT_EQ (juce::String ("PATCH"), readText (lcd(), 2, 1, 5, true));
 }
 
@@ -264,14 +265,14 @@ TEST_F (LcdScreens, ParameterScreenShapesFollowTheKind)
     ASSERT_GE (bipolar, 0);
 
     rig.proc.setValue (bipolar, 0.0f);
-    panel().touch (bipolar);
-    rig.refreshAt (panel().lastTime);
+    panel().menu.touch (bipolar);
+    rig.refreshAt (panel().menu.lastTime);
     EXPECT_EQ (13, litDots (lcd(), 120, 42, 120, 54)) << "a bipolar bar has a centre mark";
     EXPECT_EQ (0, litDots (lcd(), 4, 46, 119, 50)) << "an empty bar";
 
     rig.proc.setValue (0, 1.0f);
-    panel().touch (0);      // TONE SW: a switch has no bar
-    rig.refreshAt (panel().lastTime);
+    panel().menu.touch (0);      // TONE SW: a switch has no bar
+    rig.refreshAt (panel().menu.lastTime);
     EXPECT_EQ (0, litDots (lcd(), 0, 40, Lcd::DW - 1, Lcd::DH - 1));
 }
 
@@ -279,8 +280,8 @@ TEST_F (LcdScreens, ChoiceShowsOneSegmentPerStepWithTheChosenOneSolid)
 {
     ASSERT_EQ (25, kv_param (11)->count);     // PITCH ENV DEPTH
     rig.proc.setValue (11, 3.0f);
-    panel().touch (11);
-    rig.refreshAt (panel().lastTime);
+    panel().menu.touch (11);
+    rig.refreshAt (panel().menu.lastTime);
 
     // 236 / 25 = 9.44 dots a segment: the first spans 2..8, the fourth 30..36.
     EXPECT_EQ (7 + 7 + 1 + 1, litDots (lcd(), 2, 47, 8, 49));
@@ -292,8 +293,8 @@ TEST_F (LcdScreens, ChoiceShowsOneSegmentPerStepWithTheChosenOneSolid)
     // WAVEFORM: 89 choices in segments of at most one dot; the first, when
     // chosen, is empty and draws nothing.
     rig.proc.setValue (1, 0.0f);
-    panel().touch (1);
-    rig.refreshAt (panel().lastTime);
+    panel().menu.touch (1);
+    rig.refreshAt (panel().menu.lastTime);
     EXPECT_EQ (0, litDots (lcd(), 0, 44, Lcd::DW - 1, 46));
     EXPECT_GT (litDots (lcd(), 0, 47, Lcd::DW - 1, 49), 0);
 }
@@ -302,17 +303,17 @@ TEST_F (LcdScreens, ChoiceShowsOneSegmentPerStepWithTheChosenOneSolid)
 
 TEST_F (LcdScreens, MessageShowsForOnePointEightSecondsAboveEverything)
 {
-    panel().message = "Imported 64 patches and more text";
-    panel().messageTime = rig.now;
-    panel().touch (24);
-    panel().mode = Panel::EFX;
+    panel().menu.message = "Imported 64 patches and more text";
+    panel().menu.messageTime = rig.now;
+    panel().menu.touch (24);
+    panel().menu.mode = LcdMenu::EFX;
 
-    rig.refreshAt (panel().messageTime + 1799);
+    rig.refreshAt (panel().menu.messageTime + 1799);
     EXPECT_EQ (juce::String ("MESSAGE"), readText (lcd(), 2, 1, 7, true));
     EXPECT_EQ (juce::String ("IMPORTED 64 PATCHES "), readText (lcd(), 4, 22, 20, false, 2));
     EXPECT_EQ (0, litDots (lcd(), 4 + 12 * 20, 22, Lcd::DW - 1, 37)) << "no more than 20 characters";
 
-    rig.refreshAt (panel().messageTime + 1800);
+    rig.refreshAt (panel().menu.messageTime + 1800);
     EXPECT_EQ (juce::String ("EFX"), readText (lcd(), 2, 1, 3, true)) << "the edit page once the message and the touch are old";
 }
 
@@ -320,13 +321,13 @@ TEST_F (LcdScreens, NameEntryShowsTheWriteScreenAndHoldsBackTheParameterScreen)
 {
     panel().nameEditor = std::make_unique<juce::TextEditor>();
     panel().nameEditor->setVisible (true);
-    panel().touch (24);
-    rig.refreshAt (panel().lastTime);
+    panel().menu.touch (24);
+    rig.refreshAt (panel().menu.lastTime);
     EXPECT_EQ (juce::String ("WRITE  U-01  NAME:"), readText (lcd(), 2, 1, 18, true));
     EXPECT_EQ (juce::String ("ENTER: WRITE    ESC: CANCEL"), readText (lcd(), 2, 52, 27));
 
     panel().nameEditor->setVisible (false);
-    rig.refreshAt (panel().lastTime + 10);
+    rig.refreshAt (panel().menu.lastTime + 10);
     EXPECT_EQ (juce::String ("A CUTOFF FREQ"), readText (lcd(), 2, 1, 13, true)) << "a fresh touch shows once the entry ends";
 }
 
@@ -334,20 +335,20 @@ TEST_F (LcdScreens, NameEntryShowsTheWriteScreenAndHoldsBackTheParameterScreen)
 
 TEST (LcdPages, EachModeHasItsPagesAndPlayHasOneEmptyPage)
 {
-    const std::pair<Panel::Mode, int> counts[] = { { Panel::EDIT, 27 }, { Panel::COMMON, 9 }, { Panel::EFX, 16 } };
+    const std::pair<LcdMenu::Mode, int> counts[] = { { LcdMenu::EDIT, 27 }, { LcdMenu::COMMON, 9 }, { LcdMenu::EFX, 16 } };
     for (const auto& [mode, count] : counts)
     {
-        const auto pages = Panel::pages (mode);
+        const auto pages = LcdMenu::pages (mode);
         EXPECT_EQ ((size_t) count, pages.size()) << mode;
         for (const auto& page : pages)
         {
             EXPECT_GE (page.items.size(), 2u) << page.name;
             EXPECT_LE (page.items.size(), 4u) << page.name;
             for (const auto& item : page.items)
-                EXPECT_EQ (mode == Panel::EDIT, item.tone) << page.name;
+                EXPECT_EQ (mode == LcdMenu::EDIT, item.tone) << page.name;
         }
     }
-    const auto play = Panel::pages (Panel::PLAY);
+    const auto play = LcdMenu::pages (LcdMenu::PLAY);
     ASSERT_EQ (1u, play.size());
     EXPECT_TRUE (play[0].name.isEmpty());
     EXPECT_TRUE (play[0].items.empty());
@@ -357,11 +358,11 @@ TEST (LcdPages, CurrentPageStaysValidAcrossLaterCalls)
 {
     KvProcessor proc;
     Panel panel (proc);
-    panel.mode = Panel::EFX;
-    panel.page[Panel::EFX] = 15;
-    const auto& held = panel.currentPage();
-    panel.mode = Panel::EDIT;
-    const auto& other = panel.currentPage();
+    panel.menu.mode = LcdMenu::EFX;
+    panel.menu.page[LcdMenu::EFX] = 15;
+    const auto& held = panel.menu.currentPage();
+    panel.menu.mode = LcdMenu::EDIT;
+    const auto& other = panel.menu.currentPage();
     EXPECT_EQ (juce::String ("TONE"), other.name);
     EXPECT_EQ (juce::String ("REVERB 2"), held.name) << "a page handed out earlier still reads as itself";
     EXPECT_EQ (3u, held.items.size());

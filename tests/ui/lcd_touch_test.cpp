@@ -9,6 +9,7 @@ namespace
 {
 
 using kv_ui::Lcd;
+using kv_ui::LcdMenu;
 using kv_ui::Panel;
 using lcd_test::dotCentre;
 using lcd_test::mouseAt;
@@ -51,11 +52,11 @@ protected:
         lcd().mouseUp (mouseAt (lcd(), at.translated (0.0f, -rise), {}));
     }
 
-    void editAt (Panel::Mode mode, int page, int cursor)
+    void editAt (LcdMenu::Mode mode, int page, int cursor)
     {
-        panel().setMode (mode);
-        panel().page[mode] = page;
-        panel().cursor[mode] = cursor;
+        panel().menu.setMode (mode);
+        panel().menu.page[mode] = page;
+        panel().menu.cursor[mode] = cursor;
     }
 
     PanelRig rig;
@@ -65,78 +66,78 @@ protected:
 
 TEST_F (LcdTouch, PagesWrapAroundAndPutTheCursorOnTheFirstRow)
 {
-    editAt (Panel::EFX, 0, 2);
-    panel().lastParam = 24;
-    panel().pageStep (-1);
-    EXPECT_EQ (15, panel().page[Panel::EFX]);
-    EXPECT_EQ (0, panel().cursor[Panel::EFX]);
-    EXPECT_EQ (-1, panel().lastParam);
-    panel().pageStep (+1);
-    EXPECT_EQ (0, panel().page[Panel::EFX]);
+    editAt (LcdMenu::EFX, 0, 2);
+    panel().menu.lastParam = 24;
+    panel().menu.pageStep (-1);
+    EXPECT_EQ (15, panel().menu.page[LcdMenu::EFX]);
+    EXPECT_EQ (0, panel().menu.cursor[LcdMenu::EFX]);
+    EXPECT_EQ (-1, panel().menu.lastParam);
+    panel().menu.pageStep (+1);
+    EXPECT_EQ (0, panel().menu.page[LcdMenu::EFX]);
 }
 
 TEST_F (LcdTouch, CursorCrossesToTheNeighbouringPageAtEitherEnd)
 {
-    editAt (Panel::EDIT, 2, 3);        // WG WAVE, its last row
-    panel().cursorStep (+1);
-    EXPECT_EQ (3, panel().page[Panel::EDIT]);
-    EXPECT_EQ (0, panel().cursor[Panel::EDIT]);
+    editAt (LcdMenu::EDIT, 2, 3);        // WG WAVE, its last row
+    panel().menu.cursorStep (+1);
+    EXPECT_EQ (3, panel().menu.page[LcdMenu::EDIT]);
+    EXPECT_EQ (0, panel().menu.cursor[LcdMenu::EDIT]);
 
-    editAt (Panel::EDIT, 0, 0);
-    panel().cursorStep (-1);
-    EXPECT_EQ (26, panel().page[Panel::EDIT]);
-    EXPECT_EQ (3, panel().cursor[Panel::EDIT]) << "the last row of the last page";
+    editAt (LcdMenu::EDIT, 0, 0);
+    panel().menu.cursorStep (-1);
+    EXPECT_EQ (26, panel().menu.page[LcdMenu::EDIT]);
+    EXPECT_EQ (3, panel().menu.cursor[LcdMenu::EDIT]) << "the last row of the last page";
 
-    editAt (Panel::COMMON, 4, 1);      // BENDER: two rows
-    panel().cursorStep (-1);
-    EXPECT_EQ (0, panel().cursor[Panel::COMMON]);
-    EXPECT_EQ (4, panel().page[Panel::COMMON]);
+    editAt (LcdMenu::COMMON, 4, 1);      // BENDER: two rows
+    panel().menu.cursorStep (-1);
+    EXPECT_EQ (0, panel().menu.cursor[LcdMenu::COMMON]);
+    EXPECT_EQ (4, panel().menu.page[LcdMenu::COMMON]);
 
-    panel().setMode (Panel::PLAY);
-    panel().cursorStep (+1);
-    EXPECT_EQ (4, panel().page[Panel::COMMON]);
-    EXPECT_EQ (0, panel().cursor[Panel::COMMON]);
+    panel().menu.setMode (LcdMenu::PLAY);
+    panel().menu.cursorStep (+1);
+    EXPECT_EQ (4, panel().menu.page[LcdMenu::COMMON]);
+    EXPECT_EQ (0, panel().menu.cursor[LcdMenu::COMMON]);
 }
 
 TEST_F (LcdTouch, CursorParameterFollowsTheEditedTone)
 {
-    EXPECT_EQ (-1, panel().cursorParam()) << "play mode";
-    editAt (Panel::EDIT, 8, 1);        // TVF: CUTOFF FREQ
+    EXPECT_EQ (-1, panel().menu.cursorParam()) << "play mode";
+    editAt (LcdMenu::EDIT, 8, 1);        // TVF: CUTOFF FREQ
     proc().setValue (KV_P_EDIT_TONE, 2.0f);
-    EXPECT_EQ (24 + 2 * 97, panel().cursorParam());
-    editAt (Panel::COMMON, 8, 9);      // MASTER; the cursor clamps to VOLUME
-    EXPECT_EQ (465, panel().cursorParam());
+    EXPECT_EQ (24 + 2 * 97, panel().menu.cursorParam());
+    editAt (LcdMenu::COMMON, 8, 9);      // MASTER; the cursor clamps to VOLUME
+    EXPECT_EQ (465, panel().menu.cursorParam());
 }
 
 TEST_F (LcdTouch, ValueStepsMoveTheCursorParameterWithoutWrapping)
 {
-    editAt (Panel::COMMON, 0, 0);      // PATCH LEVEL
+    editAt (LcdMenu::COMMON, 0, 0);      // PATCH LEVEL
     proc().setValue (388, 0.5f);
-    panel().valueStep (+1, 0.0f);
+    panel().menu.valueStep (+1, 0.0f);
     EXPECT_NEAR (0.51f, proc().value (388), 1e-4f);
 
-    editAt (Panel::COMMON, 0, 2);      // OCTAVE, a choice
+    editAt (LcdMenu::COMMON, 0, 2);      // OCTAVE, a choice
     proc().setValue (405, kv_param_max (405));
-    panel().valueStep (+1, 0.0f);
+    panel().menu.valueStep (+1, 0.0f);
     EXPECT_EQ (kv_param_max (405), proc().value (405)) << "no wrap at the last entry";
 }
 
 TEST_F (LcdTouch, ModeChangesKeepEachModesPageAndCursor)
 {
-    editAt (Panel::EDIT, 5, 2);
-    panel().setMode (Panel::PLAY);
-    panel().setMode (Panel::EDIT);
-    EXPECT_EQ (5, panel().page[Panel::EDIT]);
-    EXPECT_EQ (2, panel().cursor[Panel::EDIT]);
+    editAt (LcdMenu::EDIT, 5, 2);
+    panel().menu.setMode (LcdMenu::PLAY);
+    panel().menu.setMode (LcdMenu::EDIT);
+    EXPECT_EQ (5, panel().menu.page[LcdMenu::EDIT]);
+    EXPECT_EQ (2, panel().menu.cursor[LcdMenu::EDIT]);
 }
 
 TEST_F (LcdTouch, TouchingTheParameterUnderTheCursorRaisesNoParameterScreen)
 {
-    editAt (Panel::EDIT, 8, 1);
-    panel().touch (24);
-    EXPECT_EQ (-1, panel().lastParam);
-    panel().touch (25);
-    EXPECT_EQ (25, panel().lastParam);
+    editAt (LcdMenu::EDIT, 8, 1);
+    panel().menu.touch (24);
+    EXPECT_EQ (-1, panel().menu.lastParam);
+    panel().menu.touch (25);
+    EXPECT_EQ (25, panel().menu.lastParam);
 }
 
 // ---- play screen zones
@@ -148,11 +149,11 @@ TEST_F (LcdTouch, ToneBoxSelectsAToneForEditingThenSwitchesIt)
     tapDot (80, 38);
     EXPECT_EQ (1.0f, proc().value (KV_P_EDIT_TONE));
     EXPECT_EQ (0.0f, proc().value (97)) << "B's switch is left alone";
-    EXPECT_EQ (KV_P_EDIT_TONE, panel().lastParam) << "the parameter screen shows EDIT TONE";
+    EXPECT_EQ (KV_P_EDIT_TONE, panel().menu.lastParam) << "the parameter screen shows EDIT TONE";
 
     tapDot (80, 38);
     EXPECT_EQ (1.0f, proc().value (97));
-    EXPECT_EQ (97, panel().lastParam);
+    EXPECT_EQ (97, panel().menu.lastParam);
 }
 
 TEST_F (LcdTouch, RightClickOnAToneBoxSelectsNothing)
@@ -160,7 +161,7 @@ TEST_F (LcdTouch, RightClickOnAToneBoxSelectsNothing)
     proc().setValue (KV_P_EDIT_TONE, 0.0f);
     tapDot (200, 40, right);
     EXPECT_EQ (0.0f, proc().value (KV_P_EDIT_TONE));
-    EXPECT_EQ (-1, panel().lastParam);
+    EXPECT_EQ (-1, panel().menu.lastParam);
 }
 
 TEST_F (LcdTouch, ZonesStepTheirParameterWrappingBothWays)
@@ -180,7 +181,7 @@ TEST_F (LcdTouch, ZonesStepTheirParameterWrappingBothWays)
         proc().setValue (c.param, c.from);
         tapDot (c.x, c.y, c.shift ? shiftLeft : juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
         EXPECT_EQ (c.to, proc().value (c.param)) << "dot (" << c.x << ", " << c.y << ")";
-        EXPECT_EQ (c.param, panel().lastParam);
+        EXPECT_EQ (c.param, panel().menu.lastParam);
     }
 }
 
@@ -199,21 +200,21 @@ TEST_F (LcdTouch, PatchZoneOpensTheMenuOnALeftClickOnly)
 
 TEST_F (LcdTouch, TitleTurnsThePagesAndRowsTakeTheCursor)
 {
-    editAt (Panel::EDIT, 0, 2);
+    editAt (LcdMenu::EDIT, 0, 2);
     tapDot (30, 4);
-    EXPECT_EQ (26, panel().page[Panel::EDIT]) << "left half: the previous page, wrapping";
-    EXPECT_EQ (0, panel().cursor[Panel::EDIT]);
+    EXPECT_EQ (26, panel().menu.page[LcdMenu::EDIT]) << "left half: the previous page, wrapping";
+    EXPECT_EQ (0, panel().menu.cursor[LcdMenu::EDIT]);
     tapDot (200, 4);
-    EXPECT_EQ (0, panel().page[Panel::EDIT]);
+    EXPECT_EQ (0, panel().menu.page[LcdMenu::EDIT]);
 
     tapDot (100, 40);                  // row 2 answers to dots 37 to 49
-    EXPECT_EQ (2, panel().cursor[Panel::EDIT]);
+    EXPECT_EQ (2, panel().menu.cursor[LcdMenu::EDIT]);
     tapDot (100, 63, right);
-    EXPECT_EQ (3, panel().cursor[Panel::EDIT]);
+    EXPECT_EQ (3, panel().menu.cursor[LcdMenu::EDIT]);
 
-    editAt (Panel::COMMON, 4, 0);      // BENDER: no third row
+    editAt (LcdMenu::COMMON, 4, 0);      // BENDER: no third row
     tapDot (100, 40);
-    EXPECT_EQ (0, panel().cursor[Panel::COMMON]);
+    EXPECT_EQ (0, panel().menu.cursor[LcdMenu::COMMON]);
 }
 
 TEST_F (LcdTouch, DraggingARowChangesItsValueInsideOneGesture)
@@ -228,12 +229,12 @@ TEST_F (LcdTouch, DraggingARowChangesItsValueInsideOneGesture)
     };
     for (const auto& c : cases)
     {
-        editAt (Panel::EDIT, c.page, 3);
+        editAt (LcdMenu::EDIT, c.page, 3);
         proc().setValue (c.param, c.from);
         GestureCount gestures (*proc().params[(size_t) c.param]);
         dragRow (c.row, c.rise, c.shift ? shiftLeft : juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
         EXPECT_NEAR (c.to, proc().value (c.param), 1e-4f) << "param " << c.param << " rise " << c.rise;
-        EXPECT_EQ (c.row, panel().cursor[Panel::EDIT]);
+        EXPECT_EQ (c.row, panel().menu.cursor[LcdMenu::EDIT]);
         EXPECT_EQ (1, gestures.begun);
         EXPECT_EQ (1, gestures.ended);
         EXPECT_EQ (-1, lcd().dragParam);
@@ -242,7 +243,7 @@ TEST_F (LcdTouch, DraggingARowChangesItsValueInsideOneGesture)
 
 TEST_F (LcdTouch, ClosingThePanelInMidDragEndsTheGesture)
 {
-    editAt (Panel::EDIT, 8, 0);
+    editAt (LcdMenu::EDIT, 8, 0);
     GestureCount gestures (*proc().params[24]);
     lcd().mouseDown (mouseAt (lcd(), dotCentre (lcd(), 100, 29)));
     ASSERT_EQ (1, gestures.begun);
@@ -252,12 +253,12 @@ TEST_F (LcdTouch, ClosingThePanelInMidDragEndsTheGesture)
 
 TEST_F (LcdTouch, RightClickOnARowMovesTheCursorButStartsNoDrag)
 {
-    editAt (Panel::EDIT, 8, 0);
+    editAt (LcdMenu::EDIT, 8, 0);
     proc().setValue (24, 0.2f);
     const auto at = dotCentre (lcd(), 100, 29);
     lcd().mouseDown (mouseAt (lcd(), at, right));
     lcd().mouseDrag (mouseAt (lcd(), at.translated (0.0f, -100.0f), right));
-    EXPECT_EQ (1, panel().cursor[Panel::EDIT]);
+    EXPECT_EQ (1, panel().menu.cursor[LcdMenu::EDIT]);
     EXPECT_NEAR (0.2f, proc().value (24), 1e-6f);
 }
 
@@ -272,7 +273,7 @@ TEST_F (LcdTouch, WheelStepsProgramsOrTheCursorParameter)
     lcd().mouseWheelMove (mouseAt (lcd(), { 100.0f, 100.0f }), wheel);
     EXPECT_EQ (0, proc().getCurrentProgram()) << "one program per event";
 
-    editAt (Panel::EDIT, 8, 1);
+    editAt (LcdMenu::EDIT, 8, 1);
     proc().setValue (24, 0.5f);
     wheel.deltaY = 1.0f;
     lcd().mouseWheelMove (mouseAt (lcd(), { 100.0f, 100.0f }), wheel);

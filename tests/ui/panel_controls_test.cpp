@@ -58,7 +58,7 @@ TEST_P (ControlDrag, a_drag_of_design_units_changes_the_value_by_the_panels_rule
         EXPECT_EQ (ui.host.ends[c.param], 1) << ui.host.order;
         EXPECT_TRUE (ui.host.order.startsWith ("b" + juce::String (c.param))) << ui.host.order;
         EXPECT_TRUE (ui.host.order.trim().endsWith ("e" + juce::String (c.param))) << ui.host.order;
-        EXPECT_EQ (ui.panel().lastParam, c.param);
+        EXPECT_EQ (ui.panel().menu.lastParam, c.param);
     }
 }
 

@@ -313,7 +313,7 @@ TEST_F (PanelPatches, EscapeOrLosingTheFocusClosesTheEntryWithoutWriting)
         type ("nope");
         c.close();
         EXPECT_TRUE (entryCloses());
-        EXPECT_TRUE (panel->message.isEmpty()) << panel->message;
+        EXPECT_TRUE (panel->menu.message.isEmpty()) << panel->menu.message;
         EXPECT_FALSE (patches().exists());
         EXPECT_EQ (proc->getCurrentProgram(), 0);
     }
@@ -350,7 +350,7 @@ TEST_F (PanelPatches, AClickElsewhereCancelsTheEntryFirstAndThenActs)
         kit_test::pump (200); // a loss of focus is answered a moment later
         EXPECT_EQ (entryOpen(), c.staysOpen);
         c.check();
-        EXPECT_TRUE (panel->message.isEmpty()) << panel->message;
+        EXPECT_TRUE (panel->menu.message.isEmpty()) << panel->menu.message;
         EXPECT_FALSE (patches().exists());
         pressKey (juce::KeyPress::escapeKey);
         ASSERT_TRUE (entryCloses());
@@ -367,8 +367,8 @@ TEST_F (PanelPatches, ReturnWritesTheEnteredNameAndSelectsIt)
     pressKey (juce::KeyPress::returnKey);
 
     EXPECT_TRUE (entryCloses());
-    EXPECT_EQ (panel->message, "WRITTEN: MY PAD");
-    EXPECT_GE (panel->messageTime, before);
+    EXPECT_EQ (panel->menu.message, "WRITTEN: MY PAD");
+    EXPECT_GE (panel->menu.messageTime, before);
     EXPECT_TRUE (patches().getChildFile ("MY PAD.rxd").existsAsFile());
     EXPECT_EQ (proc->getCurrentProgram(), KV_NPRESETS);
     EXPECT_EQ (proc->getProgramName (KV_NPRESETS), "MY PAD");
@@ -412,9 +412,9 @@ TEST_F (PanelPatches, AWriteThatFailsSaysNotWrittenAndKeepsEarlierFiles)
             pressKey (juce::KeyPress::returnKey);
             EXPECT_TRUE (entryCloses());
         }
-        EXPECT_EQ (panel->message, "NOT WRITTEN");
+        EXPECT_EQ (panel->menu.message, "NOT WRITTEN");
         c.check();
-        panel->message.clear();
+        panel->menu.message.clear();
         userDir().deleteRecursively();
     }
 }
@@ -434,13 +434,13 @@ TEST_F (PanelPatches, ImportsReportHowManyPatchesCameAndShowThePlayScreen)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        panel->setMode (kv_ui::Panel::EDIT);
-        panel->lastParam = 24;
+        panel->menu.setMode (kv_ui::LcdMenu::EDIT);
+        panel->menu.lastParam = 24;
         panel->importSyx (c.file());
-        EXPECT_EQ (panel->message, c.message);
-        EXPECT_EQ (panel->mode, c.play ? kv_ui::Panel::PLAY : kv_ui::Panel::EDIT);
+        EXPECT_EQ (panel->menu.message, c.message);
+        EXPECT_EQ (panel->menu.mode, c.play ? kv_ui::LcdMenu::PLAY : kv_ui::LcdMenu::EDIT);
         if (c.play)
-            EXPECT_EQ (panel->lastParam, -1);
+            EXPECT_EQ (panel->menu.lastParam, -1);
     }
     EXPECT_EQ (proc->getNumPrograms(), KV_NPRESETS + 64) << "the bank's 64 patches (the first one again among them)";
 }
@@ -470,11 +470,11 @@ TEST_F (PanelPatches, ADropAtTheSpotOfARefusedOneIsImported)
     {
         SCOPED_TRACE (c.what);
         drop (mid, c.at);
-        EXPECT_TRUE (panel->message.isEmpty()) << "the MIDI file is refused, yet came: " << panel->message;
+        EXPECT_TRUE (panel->menu.message.isEmpty()) << "the MIDI file is refused, yet came: " << panel->menu.message;
         drop (dump, c.at);
-        EXPECT_TRUE (kit_test::pumpUntil ([this] { return panel->message == "IMPORTED 1 PATCH"; }, 5000))
-            << "the SysEx file dropped at the same spot: message \"" << panel->message << "\"";
-        panel->message.clear();
+        EXPECT_TRUE (kit_test::pumpUntil ([this] { return panel->menu.message == "IMPORTED 1 PATCH"; }, 5000))
+            << "the SysEx file dropped at the same spot: message \"" << panel->menu.message << "\"";
+        panel->menu.message.clear();
     }
 }
 
@@ -501,7 +501,7 @@ TEST_F (PanelPatches, OnlyDropsWithASyxFileAreTakenAndTheFirstSyxFileIsImported)
         EXPECT_EQ (panel->isInterestedInFileDrag (c.files), c.taken);
         if (c.taken)
             panel->filesDropped (c.files, 10, 10);
-        EXPECT_EQ (panel->message, c.message);
-        panel->message.clear();
+        EXPECT_EQ (panel->menu.message, c.message);
+        panel->menu.message.clear();
     }
 }

@@ -110,10 +110,10 @@ TEST (PanelButtons, each_button_does_what_its_legend_says)
         EXPECT_EQ (ui.proc.value (p.param), p.after);
         EXPECT_EQ (ui.host.begins[p.param], 1);
         EXPECT_EQ (ui.host.ends[p.param], 1);
-        EXPECT_EQ (panel.lastParam, p.param);
+        EXPECT_EQ (panel.menu.lastParam, p.param);
     }
     ui.click (ui.centreOf (ui.button ("COMMON")));
-    EXPECT_EQ (panel.mode, kv_ui::Panel::COMMON);
+    EXPECT_EQ (panel.menu.mode, kv_ui::LcdMenu::COMMON);
     EXPECT_EQ (ui.button ("COMMON").ledLevel(), 1.0f);
     EXPECT_EQ (ui.button ("PLAY").ledLevel(), 0.0f);
 }
@@ -133,15 +133,15 @@ TEST (PanelButtons, tone_a_to_d_change_the_edited_tone_and_leave_the_lcd_alone)
 {
     ui_test::Editor ui;
     auto& panel = ui.panel();
-    panel.lastParam = 24;
+    panel.menu.lastParam = 24;
     ui.host.clear();
     ui.click (ui.centreOf (ui.button ("TONE C")));
     EXPECT_EQ (panel.tone(), 2);
-    EXPECT_EQ (panel.lastParam, 24);
+    EXPECT_EQ (panel.menu.lastParam, 24);
     EXPECT_TRUE (ui.host.begins.empty());
     ui.click (ui.centreOf (ui.button ("SEL D")));
     EXPECT_EQ (panel.tone(), 3);
-    EXPECT_EQ (panel.lastParam, -1);
+    EXPECT_EQ (panel.menu.lastParam, -1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Panel.h"
+#include "LcdMenu.h"
 
 #include "kova_params.h"
 
@@ -97,20 +97,20 @@ const std::vector<Page>& pageTable (int mode)
 {
     switch (mode)
     {
-        case Panel::EDIT:   return tonePages;
-        case Panel::COMMON: return commonPages;
-        case Panel::EFX:    return effectPages;
-        default:            return noPages;
+        case LcdMenu::EDIT:   return tonePages;
+        case LcdMenu::COMMON: return commonPages;
+        case LcdMenu::EFX:    return effectPages;
+        default:              return noPages;
     }
 }
 } // namespace
 
-std::vector<Page> Panel::pages (Mode m)
+std::vector<Page> LcdMenu::pages (Mode m)
 {
     return pageTable (m);
 }
 
-const Page& Panel::currentPage() const
+const Page& LcdMenu::currentPage() const
 {
     const auto& list = pageTable (mode);
     const int stored = juce::isPositiveAndBelow ((int) mode, 4) ? page[mode] : 0;

@@ -1,19 +1,24 @@
-#include "Panel.h"
+#include "LcdMenu.h"
 
-#include "KvProcessor.h"
+#include "ParamFace.h"
+#include "kova_engine.h"
 
 namespace kv_ui
 {
 
-// The LCD menu: a mode keeps its page and cursor while another is shown.
-void Panel::setMode (int m)
+LcdMenu::LcdMenu (ParamFace& paramFace, std::function<void (int)> stepProgramToUse, std::function<void()> changedToUse)
+    : params (paramFace), stepProgram (std::move (stepProgramToUse)), changed (std::move (changedToUse))
+{
+}
+
+void LcdMenu::setMode (int m)
 {
     mode = (Mode) m;
     lastParam = -1;
-    repaintLcd();
+    changed();
 }
 
-int Panel::cursorParam() const
+int LcdMenu::cursorParam() const
 {
     if (mode == PLAY)
         return -1;
@@ -23,10 +28,10 @@ int Panel::cursorParam() const
     const auto& item = items[(size_t) juce::jlimit (0, (int) items.size() - 1, cursor[mode])];
     if (item.param < 0)
         return -1;
-    return item.tone ? kv_tone_param_number (tone(), item.param) : item.param;
+    return item.tone ? kv_tone_param_number (params.editedTone(), item.param) : item.param;
 }
 
-void Panel::valueStep (int steps, float fine)
+void LcdMenu::valueStep (int steps, float fine)
 {
     if (mode != PLAY)
     {
@@ -36,22 +41,21 @@ void Panel::valueStep (int steps, float fine)
         const bool choice = kv_param (p)->kind >= KV_CHOICE;
         if (choice && steps == 0)
             return;
-        const float v = paramFace.value (p);
-        paramFace.setInGesture (p, choice ? v + (float) steps : v + (fine == 0.0f ? (float) steps * 0.01f : fine));
-        repaintLcd();
+        const float v = params.value (p);
+        params.setInGesture (p, choice ? v + (float) steps : v + (fine == 0.0f ? (float) steps * 0.01f : fine));
+        changed();
         return;
     }
     if (steps == 0)
         return;
-    const int n = proc.getNumPrograms();
-    proc.setCurrentProgram ((n + (steps + proc.getCurrentProgram()) % n) % n);
+    stepProgram (steps);
     lastParam = -1;
-    repaintLcd();
+    changed();
 }
 
 // In play mode the page buttons step through the programs; on the edit pages
 // they wrap around at both ends.
-void Panel::pageStep (int d)
+void LcdMenu::pageStep (int d)
 {
     if (mode == PLAY)
     {
@@ -62,11 +66,11 @@ void Panel::pageStep (int d)
     page[mode] = (n + (d + page[mode]) % n) % n;
     cursor[mode] = 0;
     lastParam = -1;
-    repaintLcd();
+    changed();
 }
 
 // The cursor crosses to the neighbouring page at either end of a page.
-void Panel::cursorStep (int d)
+void LcdMenu::cursorStep (int d)
 {
     if (mode == PLAY || currentPage().items.empty())
         return;
@@ -82,8 +86,26 @@ void Panel::cursorStep (int d)
     {
         cursor[mode] = c;
         lastParam = -1;
-        repaintLcd();
+        changed();
     }
+}
+
+// The row under the cursor already shows its value: touching it keeps the page.
+void LcdMenu::touch (int p)
+{
+    if (mode == PLAY || cursorParam() != p)
+    {
+        lastParam = p;
+        lastTime = juce::Time::getMillisecondCounter();
+        changed();
+    }
+}
+
+void LcdMenu::showMessage (const juce::String& text)
+{
+    message = text;
+    messageTime = juce::Time::getMillisecondCounter();
+    changed();
 }
 
 } // namespace kv_ui
