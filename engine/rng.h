@@ -1,4 +1,4 @@
-/* The 32-bit xorshift step shared by the engine and the drawn face. */
+/* The engine's random numbers: a 32-bit xorshift step and the draws made from it. */
 #ifndef KOVA_RNG_H
 #define KOVA_RNG_H
 

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "rng.h"
-
 #include <cstdint>
 
 namespace kv_art
 {
 
-/** The face's random draws: the engine's xorshift step, each draw taking the
-    top 24 bits of the new state as a fraction in [0, 1). Every seeded detail
-    of the face comes from one of these, so a seed always draws the same piece.
+/** The face's random draws: a 32-bit xorshift step, each draw taking the top
+    24 bits of the new state as a fraction in [0, 1). Every seeded detail of
+    the face comes from one of these, so a seed always draws the same piece.
 */
 class Xorshift
 {
@@ -18,7 +16,9 @@ public:
 
     float draw()
     {
-        state = xorshift32 (state);
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
         return (float) (state >> 8) * (1.0f / 16777216.0f);
     }
 
