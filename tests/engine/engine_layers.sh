@@ -6,7 +6,8 @@
 #
 #   engine_layers.sh ENGINE_SOURCE_DIR ENGINE_LIBRARY
 #
-# A file leads to
+# The engine's files are its .c and .h files and the public headers in its
+# include/ folder. A file leads to
 #   - every .c file whose object defines a symbol its object uses (nm);
 #   - every engine header it includes (a .c file's own header, X.h for X.c,
 #     excepted: that is the file itself);
@@ -37,13 +38,14 @@ awk 'NR == FNR { at[$1] = $2; next }
 # with code mentions ("header - name"), comments left out.
 cd "$src"
 perl -e '
-    for my $file (sort glob("*.c *.h")) {
-        open(my $in, "<", $file) or die "$file: $!";
+    for my $path (sort glob("*.c *.h include/*.h")) {
+        open(my $in, "<", $path) or die "$path: $!";
         local $/; my $text = <$in>;
         $text =~ s{/\*.*?\*/}{ }gs; $text =~ s{//[^\n]*}{}g;
+        (my $file = $path) =~ s{^include/}{};
         (my $own = $file) =~ s/\.c$/.h/;
         for my $h ($text =~ /^\s*#\s*include\s*"([^"]+)"/mg) {
-            print "$file $h\n" if -f $h && $h ne $own;
+            print "$file $h\n" if (-f $h || -f "include/$h") && $h ne $own;
         }
         if ($file =~ /\.h$/ && $text =~ /static\s+inline|\)\s*\{/) {
             my %seen; print "$file - $_\n" for grep { !$seen{$_}++ } $text =~ /\b([A-Za-z_]\w*)\b/g;
