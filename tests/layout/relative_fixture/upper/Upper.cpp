@@ -1,0 +1,5 @@
+#include "Upper.h"
+#include "sub/Part.h"
+#include "../lower/Lower.h"
+#include "sub/../../lower/Lower.h"
+#include </usr/include/stdio.h>
