@@ -35,15 +35,11 @@ TEST (StandaloneScreenshot, the_whole_panel_opens_at_scale_1_as_designed)
 {
     ui_test::Standalone app (1.0f);
     ASSERT_GT (app.frame.getWidth(), 0) << "the KOVA window never appeared";
-    // The editor sits at the bottom of the frame, inside a thin border.
-    const int border = (app.frame.getWidth() - 2000) / 2;
-    EXPECT_TRUE (border >= 0 && border <= 8) << "window " << app.frame.toString();
-    const int titleBar = app.frame.getHeight() - 1100 - 2 * border;
-    EXPECT_TRUE (titleBar >= 0 && titleBar < 60) << "window " << app.frame.toString();
-    // The frame as the last screenshot found it: the window may still move.
-    const auto at = [&app, border, titleBar] (const juce::Image& image, juce::Point<float> design) {
-        const auto origin = app.frame.getPosition().translated (border, border + titleBar);
-        return image.getPixelAt (origin.x + juce::roundToInt (design.x), origin.y + juce::roundToInt (design.y));
+    // Read where the frame of each screenshot puts the design point: the
+    // window may still move or grow after it first appeared.
+    const auto at = [&app] (const juce::Image& image, juce::Point<float> design) {
+        const auto p = app.onScreen (design);
+        return image.getPixelAt (p.x, p.y);
     };
     // The pointer starts in the screen's middle, over a fader: its tooltip
     // would cover the controls beside it.
@@ -53,6 +49,11 @@ TEST (StandaloneScreenshot, the_whole_panel_opens_at_scale_1_as_designed)
         return brightness (at (image, { 398 + 10 + 1, 66 + 8 + 1 })) < 0.35f && brightness (at (image, { 398 + 5, 66 + 100 })) > 0.4f;
     });
     ASSERT_TRUE (shot.isValid());
+    // The editor sits at the bottom of the frame, inside a thin border.
+    const int border = (app.frame.getWidth() - 2000) / 2;
+    EXPECT_TRUE (border >= 0 && border <= 8) << "window " << app.frame.toString();
+    const int titleBar = app.frame.getHeight() - 1100 - 2 * border;
+    EXPECT_TRUE (titleBar >= 0 && titleBar < 60) << "window " << app.frame.toString();
     const auto pixel = [&] (juce::Point<float> design) { return at (shot, design); };
 
     Design design;

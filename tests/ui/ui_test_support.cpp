@@ -251,9 +251,13 @@ juce::Image Standalone::screenshot (const juce::String& name, const std::functio
     pumpUntil ([&] {
         pump (500);
         findWindow();
+        const auto before = frame;
         run ({ "import", "-window", "root", file.getFullPathName() });
         shot = juce::ImageFileFormat::loadFrom (file);
-        return shot.isValid() && (ready == nullptr || ready (shot));
+        // A window that moved or grew while the picture was taken shows
+        // nothing where its frame says.
+        const bool still = findWindow() && frame == before;
+        return shot.isValid() && still && (ready == nullptr || ready (shot));
     }, 60000);
     return shot;
 }

@@ -97,9 +97,10 @@ struct Standalone
     // editor sits at the bottom of the frame, inside a thin border.
     juce::Point<int> onScreen (juce::Point<float> p) const;
 
-    // A screenshot, kept as an artefact, once the screen shows what ready()
-    // looks for (at once without it), or the last one taken when 60 s pass
-    // without it: the first paint takes its time on a busy machine.
+    // A screenshot, kept as an artefact, once the window held still while it
+    // was taken and the screen shows what ready() looks for (at once without
+    // it), or the last one taken when 60 s pass without it: the first paint
+    // takes its time on a busy machine. `frame` is the window's frame in it.
     juce::Image screenshot (const juce::String& name, const std::function<bool (const juce::Image&)>& ready = {});
 
     // How many of the LCD's dots in rows from .. to-1, read at their centres
