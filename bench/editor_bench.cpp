@@ -110,7 +110,7 @@ struct AudioThread
     clockid_t clock {};
 };
 
-void messageThreadShare (benchmark::State& state)
+void panelShare (benchmark::State& state)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
     KvProcessor processor;
@@ -156,5 +156,5 @@ void idlePoll (benchmark::State& state)
 
 BENCHMARK (idlePoll);
 BENCHMARK (emptyWindowShare)->Iterations (1)->UseManualTime()->Unit (benchmark::kSecond);
-BENCHMARK (messageThreadShare)->ArgName ("held_notes")->Arg (0)->Arg (24)->Iterations (1)->UseManualTime()->Unit (benchmark::kSecond);
+BENCHMARK (panelShare)->ArgName ("held_notes")->Arg (0)->Arg (24)->Iterations (1)->UseManualTime()->Unit (benchmark::kSecond);
 BENCHMARK_MAIN();

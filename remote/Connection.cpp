@@ -15,11 +15,6 @@ constexpr int kReadChunk = 2048;
 constexpr int kDrainChunks = 8;      // unread input taken before closing
 constexpr int kSendWaitMs = 200;     // one wait for room to send
 
-bool reached (juce::uint32 deadline) noexcept
-{
-    return (juce::int32) (juce::Time::getMillisecondCounter() - deadline) >= 0;
-}
-
 bool wouldBlock() noexcept { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 
 const std::string& busyAnswer()
@@ -66,10 +61,10 @@ std::unique_ptr<Connection> Connection::accept (int listener, juce::uint32 now)
     return std::make_unique<Connection> (socket, juce::String (text), now);
 }
 
-bool Connection::readAvailable (std::size_t limit)
+bool Connection::readAvailable()
 {
     char buffer[kReadChunk];
-    const auto count = ::recv (handle, buffer, std::min (sizeof buffer, limit), MSG_DONTWAIT);
+    const auto count = ::recv (handle, buffer, sizeof buffer, MSG_DONTWAIT);
     if (count > 0)
         bytes.append (buffer, (std::size_t) count);
     return count > 0 || (count < 0 && wouldBlock());
@@ -87,7 +82,7 @@ bool Connection::sendAll (const std::string& data, juce::uint32 deadline, const 
         }
         else if (sent < 0 && wouldBlock())
         {
-            if (reached (deadline) || ! running)
+            if (reached (deadline, juce::Time::getMillisecondCounter()) || ! running)
                 return false;
             pollfd writable { handle, POLLOUT, 0 };
             ::poll (&writable, 1, kSendWaitMs);

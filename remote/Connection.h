@@ -11,6 +11,13 @@
 
 namespace vrex::remote {
 
+// Whether the millisecond counter's `now` has reached `deadline`, across the
+// counter's wrap.
+inline bool reached (juce::uint32 deadline, juce::uint32 now) noexcept
+{
+    return (juce::int32) (now - deadline) >= 0;
+}
+
 class Connection
 {
 public:
@@ -27,9 +34,9 @@ public:
     juce::uint32 start() const noexcept { return started; }
     const std::string& received() const noexcept { return bytes; }
 
-    // Appends whatever has arrived, at most `limit` bytes; false once the
-    // peer has closed or failed.
-    bool readAvailable (std::size_t limit);
+    // Appends whatever has arrived, one chunk at most; false once the peer
+    // has closed or failed.
+    bool readAvailable();
 
     // Sends everything without raising SIGPIPE on a reset peer, waiting for
     // room until the deadline; false when it gave up or `running` cleared.

@@ -21,14 +21,8 @@ constexpr int kAcceptsPerRound = 32;     // then the requests already arriving a
 constexpr int kMaxUnfinished = 128;      // requests still arriving; the oldest makes room
 constexpr int kMaxJobs = 24;             // complete requests queued and answered together
 constexpr int kMaxHeldPerPeer = 4;       // connections one address holds, arriving or answered
-constexpr std::size_t kReadChunk = 2048;
 constexpr int kHeadMs = 4000;            // from the connection's start
 constexpr int kBodyMs = 5999;
-
-bool reached (juce::uint32 deadline, juce::uint32 now) noexcept
-{
-    return (juce::int32) (now - deadline) >= 0;
-}
 
 // Whether the request needs no more reading: complete, cut at its size
 // limit, or out of time (what arrived is answered as it is).
@@ -68,7 +62,7 @@ void Server::run()
         for (std::size_t i = 0; i < arriving.size(); ++i)
         {
             auto& connection = arriving[i];
-            const bool open = watched[i + 1].revents == 0 || connection->readAvailable (kReadChunk);
+            const bool open = watched[i + 1].revents == 0 || connection->readAvailable();
             if (! open || readingDone (*connection, now))
                 dispatch (std::move (connection));
         }
